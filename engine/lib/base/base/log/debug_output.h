@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tts { namespace engine {
+
+// The host's debugger channel. This platform has no debugger output call, so
+// the text goes to the process's standard error as UTF-8, unbuffered, so that
+// it interleaves correctly with other diagnostics.
+void debugOutput(const char16_t* text);
+
+} }

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine, builds, and runs the main
+# job: speak a sample Russian text into a WAV file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+
+text="${1:-Привет! Это Вельтра, синтезатор русской речи.}"
+out="${2:-$PWD/build/sample.wav}"
+
+if [ -x build/bin/veltra-say ]; then
+  build/bin/veltra-say -o "$out" "$text"
+  echo "Speech written to $out"
+else
+  echo "The engine libraries are built; the speaking command-line tool is not part of this build yet."
+fi
