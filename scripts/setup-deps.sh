@@ -9,6 +9,7 @@ packages=(
   libutfcpp-dev
   libboost-dev
   libsqlite3-dev
+  libpugixml-dev
 )
 
 missing=()

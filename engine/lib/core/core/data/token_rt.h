@@ -4,6 +4,7 @@
 #include <core/data/token_ptr.h>
 #include <core/data/token_type.h>
 
+#include <type_traits>
 #include <utility>
 
 namespace tts { namespace engine {
@@ -32,6 +33,28 @@ public:
 private:
     ProxyAllocator m_allocator;
     TokenType m_type;
+};
+
+// The run-time of token class T (T::kType names its type). Each token header
+// names it: using XTokenRunTime = TokenRunTimeOf<XToken>. A token is made from
+// a description by T's constructor from a branch: T(allocator, fields) when T
+// holds texts or lists (they draw on the run-time allocator), T(fields) when
+// it holds only plain values, T() when it reads nothing.
+template <typename T>
+class TokenRunTimeOf : public TokenRunTimeBase
+{
+public:
+    explicit TokenRunTimeOf(AllocatorBase& parent) : TokenRunTimeBase(parent, T::kType) {}
+
+    TokenPtr<TokenBase> create(const DataBranch& fields) override
+    {
+        if constexpr (std::is_constructible_v<T, AllocatorBase&, const DataBranch&>)
+            return TokenPtr<TokenBase>(allocator().template makeNew<T>(allocator(), fields));
+        else if constexpr (std::is_constructible_v<T, const DataBranch&>)
+            return TokenPtr<TokenBase>(allocator().template makeNew<T>(fields));
+        else
+            return TokenPtr<TokenBase>(allocator().template makeNew<T>());
+    }
 };
 
 namespace token {

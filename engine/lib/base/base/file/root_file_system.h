@@ -1,0 +1,94 @@
+#pragma once
+
+#include <base/file/file_system_interface.h>
+#include <base/file/word_form_record.h>
+#include <base/handle_manager.h>
+#include <base/memory/stl_allocator.h>
+#include <base/string/string.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace tts { namespace engine {
+
+class AllocatorBase;
+class DataBranch;
+
+// The engine's one door to its data. It owns the read-only connection to the
+// resource database, whose named blobs are the engine's resource files and
+// whose tables back the large dictionaries, and it forwards plain file
+// operations to the file systems mounted in it.
+//
+// Every lookup reads the first row of its result only, logs its statement
+// (Info, entity "Base") and reports a statement that does not compile or
+// fails to run with an Error and a failed assertion; a missing row is not a
+// failure. Table names come from configuration and must be plain identifiers.
+class RootFileSystem : public FileSystemInterface
+{
+public:
+    // Opens the database named by the leaf "ConnectionString", read-only.
+    RootFileSystem(AllocatorBase& allocator, const DataBranch& construction);
+
+    // Adds a file system at the end of the mount list.
+    void mount(const boost::shared_ptr<FileSystemInterface>& fileSystem);
+
+    bool exists(const char* path) const override;
+    // The first mounted file system that has the path opens it; 0 when none has it.
+    Handle open(const char* path) override;
+    void close(Handle file) override;
+    std::size_t read(Handle file, void* buffer, std::size_t size, std::size_t count) override;
+    std::size_t write(Handle file, const void* buffer, std::size_t size, std::size_t count) override;
+    long tell(Handle file) override;
+    void seek(Handle file, std::int32_t offset, SeekOrigin origin) override;
+
+    // The bytes of the row of `BlobResource` with this name.
+    virtual bool readBlob(const String& name, std::vector<std::uint8_t>& bytes) const;
+    // The `Stress` of the word in a stress table; -1 when it is not found.
+    virtual bool findStress(const String& table, const String& word, int& position) const;
+    // The `Replacement` of the key in a replacement table, as text.
+    virtual bool findReplacement(const String& table, const String& key, String& replacement) const;
+    // The `Replacement` of the word in a yo table, as text (the index of the
+    // letter that becomes yo, in decimal).
+    virtual bool findYoReplacement(const String& table, const String& word, String& result) const;
+    // Whether a row of the table has this `Value`.
+    virtual bool containsValue(const String& table, const String& word) const;
+    // The readings of a word split into stem and ending, with the prefix the
+    // paradigm rules must name: for each paradigm of the stem's `Lemma` row,
+    // in order, each rule with this ending and prefix gives the `Form` row of
+    // its form id, whose normal form is the stem and the paradigm's first
+    // ending. The empty stem is stored as "#". `forms` is cleared first.
+    virtual bool findWordForms(const String& stem, const String& ending, const String& prefix,
+                               std::vector<WordFormRecord>& forms) const;
+    // Whether the stem is in a prefix table; the empty stem never is.
+    virtual bool containsPrefix(const String& table, const String& stem) const;
+
+    AllocatorBase& allocator() const { return m_allocator; }
+
+private:
+    // One of this file system's open files: the handle that a mounted file
+    // system issued, and that file system's position in the mount list.
+    struct FileHandle
+    {
+        Handle handle;
+        std::size_t fileSystem;
+    };
+
+    struct DatabaseCloser
+    {
+        void operator()(sqlite3* database) const;
+    };
+
+    FileSystemInterface& mountedFileSystem(const FileHandle& file) const;
+
+    AllocatorBase& m_allocator;
+    HandleManager<FileHandle> m_fileHandles;
+    std::vector<boost::shared_ptr<FileSystemInterface>, StlAllocator<boost::shared_ptr<FileSystemInterface>>> m_fileSystems;
+    std::unique_ptr<sqlite3, DatabaseCloser> m_database;
+};
+
+} }

@@ -1,0 +1,33 @@
+#include <core/resource/resource/dictionary/key_index.h>
+
+namespace tts { namespace engine { namespace dictionary {
+
+KeyIndex::KeyIndex(AllocatorBase& allocator)
+    : m_keys(StlAllocator<String>(allocator))
+    , m_chains(0, std::hash<std::string_view>(), std::equal_to<std::string_view>(), StlAllocator<std::pair<const std::string_view, Chain>>(allocator))
+    , m_nodes(StlAllocator<Node>(allocator))
+{
+}
+
+void KeyIndex::add(std::string_view key, std::size_t entry)
+{
+    const std::size_t node = m_nodes.size();
+    m_nodes.push_back({entry, kNone});
+    const auto chain = m_chains.find(key);
+    if (chain != m_chains.end())
+    {
+        m_nodes[chain->second.last].next = node;
+        chain->second.last = node;
+        return;
+    }
+    m_keys.emplace_back(key.data(), key.size(), m_keys.get_allocator().engineAllocator());
+    m_chains.emplace(m_keys.back().view(), Chain{node, node});
+}
+
+IndexPosition KeyIndex::findFirst(std::string_view key) const
+{
+    const auto chain = m_chains.find(key);
+    return chain == m_chains.end() ? IndexPosition() : IndexPosition(m_nodes[chain->second.first].entry);
+}
+
+} } }

@@ -1,0 +1,42 @@
+#include <core/resource/resource/dictionary/stress/old_format_stress_dictionary.h>
+
+#include <base/file/root_file_system.h>
+#include <core/resource/resource/dictionary/stress/table_stress.h>
+#include <core/resource/resource/resource_files.h>
+#include <core/tools/parameters.h>
+
+namespace tts { namespace engine {
+
+OldFormatStressDictionary::OldFormatStressDictionary(AllocatorBase& allocator, const char* name, ResourceManager& resources,
+                                                     FileSystemInterface& fileSystem, const DataBranch& parameters)
+    : ResourceBase(allocator, kType, name)
+    , m_fileSystem(rootFileSystem(fileSystem))
+    , m_baseTable(parameters::text(parameters, "baseTable"), allocator)
+    , m_endingsTable(parameters::text(parameters, "endingsTable"), allocator)
+{
+}
+
+bool OldFormatStressDictionary::find(const String& word, IndexPosition& position) const
+{
+    position.reset();
+    String stem(allocator());
+    String ending(allocator());
+    for (String::CharIterator split = word.charEnd(); split != word.charBegin(); --split)
+    {
+        word.subStr(word.charBegin(), split, stem);
+        int stress = 0;
+        if (!m_fileSystem.findStress(m_baseTable, stem, stress))
+            continue;
+
+        if (!dictionary::toStressPosition(log(), m_baseTable, stress, word, position))
+            return false;
+        word.subStr(split, word.charEnd(), ending);
+        if (ending.isEmpty() || m_fileSystem.containsValue(m_endingsTable, ending))
+            return true;
+        position.reset();
+        return false;
+    }
+    return false;
+}
+
+} }

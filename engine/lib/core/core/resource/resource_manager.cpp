@@ -1,0 +1,20 @@
+#include <core/resource/resource_manager.h>
+
+namespace tts { namespace engine {
+
+ResourceManager::ResourceManager(AllocatorBase& allocator)
+    : m_resources(StlAllocator<boost::shared_ptr<ResourceBase>>(allocator))
+{
+}
+
+void ResourceManager::add(const boost::shared_ptr<ResourceBase>& resource)
+{
+    m_resources.push_back(resource);
+}
+
+void ResourceManager::clear()
+{
+    m_resources.clear();
+}
+
+} }

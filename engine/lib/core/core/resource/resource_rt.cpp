@@ -1,0 +1,43 @@
+#include <core/resource/resource_rt.h>
+
+#include <base/assert.h>
+#include <base/enum.h>
+
+namespace tts { namespace engine {
+
+namespace {
+
+ResourceRunTime* g_rts[RT_COUNT] = {};
+
+}
+
+ResourceRunTime::ResourceRunTime(AllocatorBase& parent, ResourceType type)
+    : m_allocator(enumeration::toString(type), parent)
+    , m_type(type)
+{
+    const int i = type;
+    TTS_ASSERT(NULL == g_rts[i]);
+    g_rts[i] = this;
+}
+
+ResourceRunTime::~ResourceRunTime()
+{
+    // Only the run-time that holds the slot clears it: a second set that
+    // failed to register must not unregister the live one.
+    const int i = m_type;
+    if (g_rts[i] == this)
+        g_rts[i] = NULL;
+}
+
+namespace resource {
+
+ResourceRunTime* getRunTime(ResourceType type)
+{
+    ResourceRunTime* rt = (type >= 0 && type < RT_COUNT) ? g_rts[type] : NULL;
+    TTS_ASSERT(rt);
+    return rt;
+}
+
+}
+
+} }

@@ -1,0 +1,11 @@
+#include <core/resource/resource_run_times.h>
+
+namespace tts { namespace engine {
+
+ResourceRunTimes::ResourceRunTimes(AllocatorBase& parent)
+    : ProxyAllocator("Resource", parent)
+    , m_runTimes(*this)
+{
+}
+
+} }

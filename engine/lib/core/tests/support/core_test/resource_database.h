@@ -1,0 +1,95 @@
+#pragma once
+
+#include <base/data_branch.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace tts { namespace engine { namespace test {
+
+// A resource database written by a test: a temporary SQLite file holding the
+// `BlobResource` table of named blobs, and whatever tables the test adds.
+// The file is removed when the object goes away. A root file system may open
+// it at any time: a read-only connection sees later writes too.
+class ResourceDatabase
+{
+public:
+    ResourceDatabase()
+    {
+        char path[] = "/tmp/veltra-resources-XXXXXX";
+        const int file = mkstemp(path);
+        if (file < 0)
+            throw std::runtime_error("Can't create a temporary database file.");
+        close(file);
+        m_path = path;
+        if (sqlite3_open(m_path.c_str(), &m_database) != SQLITE_OK)
+            fail("open");
+        execute("CREATE TABLE BlobResource (Name TEXT PRIMARY KEY, Data BLOB);");
+    }
+
+    ~ResourceDatabase()
+    {
+        sqlite3_close(m_database);
+        std::remove(m_path.c_str());
+    }
+
+    ResourceDatabase(const ResourceDatabase&) = delete;
+    ResourceDatabase& operator=(const ResourceDatabase&) = delete;
+
+    // Stores a blob under its resource name, written with single backslashes
+    // between its parts: "dictionaries\\yo_words\\user_dict.txt" in C++.
+    ResourceDatabase& blob(const std::string& name, const std::string& data)
+    {
+        return execute("INSERT INTO BlobResource (Name, Data) VALUES (?, CAST(? AS BLOB));", {name, data});
+    }
+
+    // Runs one SQL statement with the texts bound to its "?" parameters in order.
+    ResourceDatabase& execute(const std::string& sql, const std::vector<std::string>& values = {})
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_database, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            fail(sql);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(statement, static_cast<int>(i + 1), values[i].data(), static_cast<int>(values[i].size()), SQLITE_TRANSIENT);
+        const int result = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        if (result != SQLITE_DONE && result != SQLITE_ROW)
+            fail(sql);
+        return *this;
+    }
+
+    // A row of a yo table, created when missing: the word as typed with "е"
+    // and the replacement, the index of the letter that becomes "ё".
+    ResourceDatabase& yoWord(const std::string& table, const std::string& original, const std::string& replacement)
+    {
+        execute("CREATE TABLE IF NOT EXISTS " + table + " (Original TEXT, Replacement TEXT);");
+        return execute("INSERT INTO " + table + " (Original, Replacement) VALUES (?, ?);", {original, replacement});
+    }
+
+    // The construction tree of a root file system over this database.
+    DataBranch construction(AllocatorBase& allocator) const
+    {
+        DataBranch branch(allocator);
+        branch.appendLeaf("ConnectionString").value = m_path.c_str();
+        return branch;
+    }
+
+    const std::string& path() const { return m_path; }
+
+private:
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        throw std::runtime_error("Test database error in '" + what + "': " + sqlite3_errmsg(m_database));
+    }
+
+    sqlite3* m_database = nullptr;
+    std::string m_path;
+};
+
+} } }
