@@ -9,6 +9,7 @@ packages=(
   libutfcpp-dev
   libboost-dev
   libsqlite3-dev
+  python3
   libpugixml-dev
 )
 

@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace tts::engine;
 using test::Leaves;

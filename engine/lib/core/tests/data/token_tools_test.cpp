@@ -139,4 +139,11 @@ TEST_F(TokenToolsTest, WordsMarkTheStressOfPrimaryPhonemicWordsOnly)
     EXPECT_EQ(words(true, left, tokenCast<TokenBase>(list.findR<WordToken>(left))), "");
 }
 
+TEST_F(TokenToolsTest, WordsMarkNothingWhenTheStressLiesPastTheWord)
+{
+    phonemic("кот", 3, true);
+    phonemic("ёж", 1, true);
+    EXPECT_EQ(words(true, nullptr, nullptr), "кот ёж+");
+}
+
 } // namespace

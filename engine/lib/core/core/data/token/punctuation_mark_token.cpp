@@ -4,7 +4,8 @@
 
 namespace tts { namespace engine {
 
-PunctuationMarkToken::PunctuationMarkToken(AllocatorBase& allocator, const String& text, PunctuationMarkCategory category)
+PunctuationMarkToken::PunctuationMarkToken(AllocatorBase& allocator, const String& text,
+                                           PunctuationMarkCategory category)
     : m_value(text, allocator)
     , m_category(category)
 {

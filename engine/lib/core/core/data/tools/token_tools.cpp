@@ -17,7 +17,8 @@ namespace {
 
 const char* const kStressMark = "+";
 
-// A phonemic word with "+" after its stressed letter.
+// A phonemic word with "+" after its stressed letter (none when the stress
+// lies past the end of the word).
 void appendStressed(const PhonemicWordToken& word, String& out)
 {
     const String& value = word.getValue();
@@ -25,10 +26,16 @@ void appendStressed(const PhonemicWordToken& word, String& out)
     std::size_t index = 0;
     for (String::CharIterator it = value.charBegin(), end = value.charEnd(); it != end; ++it, ++index)
     {
-        out += value.view().substr(it.byteOffset(), utf8chars::charLength(value.c_str(), value.byteLength(), it.byteOffset()));
         if (index == stress)
+        {
+            const std::size_t split = value.advanceChar(it, 1).byteOffset();
+            out += value.view().substr(0, split);
             out += kStressMark;
+            out += value.view().substr(split);
+            return;
+        }
     }
+    out += value;
 }
 
 }
@@ -43,7 +50,8 @@ void agLmTagToString(AllocatorBase& allocator, const TokenList& list, const Toke
     out.clear();
     out += "<ag>";
     String stressSpan(allocator);
-    for (TokenPtr<TokenBase> t = list.findR(rendered, nullptr, agStart, agEnd); t; t = list.findR(rendered, t, agStart, agEnd))
+    for (TokenPtr<TokenBase> t = list.findR(rendered, nullptr, agStart, agEnd); t;
+         t = list.findR(rendered, t, agStart, agEnd))
     {
         switch (t->type())
         {

@@ -154,9 +154,10 @@ void MorphologyResource::findPrefixedForms(const String& text, const String& ste
                                            const String& prefix, std::vector<WordForm>& forms) const
 {
     const String rest = ending.isEmpty() ? String(kEmptyRest, allocator()) : ending;
-    // Every rest is shorter than the text except the marker of the empty
-    // stem, which would be analysed again as itself: stop there, so that no
-    // table content can make the analysis loop.
+    // The rest is shorter than the text or is "#"; it equals the text only
+    // for an empty stem, which is never a prefix, or when the text is "#"
+    // itself, which would be analysed again as itself. Stopping there ends
+    // the analysis whatever the tables hold.
     if (rest == text)
         return;
 

@@ -30,6 +30,9 @@ public:
         m_path = path;
         if (sqlite3_open(m_path.c_str(), &m_database) != SQLITE_OK)
             fail("open");
+        // A scratch file: nothing needs to survive a crash, so writes skip the disk syncs.
+        execute("PRAGMA synchronous = OFF;");
+        execute("PRAGMA journal_mode = MEMORY;");
         execute("CREATE TABLE BlobResource (Name TEXT PRIMARY KEY, Data BLOB);");
     }
 
@@ -70,6 +73,56 @@ public:
     {
         execute("CREATE TABLE IF NOT EXISTS " + table + " (Original TEXT, Replacement TEXT);");
         return execute("INSERT INTO " + table + " (Original, Replacement) VALUES (?, ?);", {original, replacement});
+    }
+
+    // A row of a stress table (a word table or a stem table), created when
+    // missing: the word or stem and the index of its stressed letter.
+    ResourceDatabase& stressWord(const std::string& table, const std::string& value, int stress)
+    {
+        execute("CREATE TABLE IF NOT EXISTS " + table + " (Value TEXT, Stress INTEGER);");
+        return execute("INSERT INTO " + table + " (Value, Stress) VALUES (?, ?);", {value, std::to_string(stress)});
+    }
+
+    // A row of a table of values (stress endings, prefixes), created when missing.
+    ResourceDatabase& value(const std::string& table, const std::string& column, const std::string& text)
+    {
+        execute("CREATE TABLE IF NOT EXISTS " + table + " (" + column + " TEXT);");
+        return execute("INSERT INTO " + table + " (" + column + ") VALUES (?);", {text});
+    }
+
+    // The morphology tables, empty. A form row has the columns in the order
+    // the morphology resource reads them.
+    ResourceDatabase& morphologyTables()
+    {
+        return execute("CREATE TABLE IF NOT EXISTS Lemma (value TEXT, paradigms TEXT);")
+            .execute("CREATE TABLE IF NOT EXISTS Paradigm (paradigm_id INTEGER, rules TEXT);")
+            .execute("CREATE TABLE IF NOT EXISTS Form (form_id INTEGER, part_of_speech TEXT, the_case TEXT, gender TEXT, "
+                     "animacy TEXT, number TEXT, aspect TEXT, transitivity TEXT, voice TEXT, tense TEXT, is_imperative INTEGER, "
+                     "person TEXT, is_not_variable INTEGER, comparision_degree TEXT, proper_name TEXT, is_qualitative INTEGER, "
+                     "adverb_type TEXT, is_short INTEGER, numeral_category TEXT, is_verb_infinitive INTEGER, "
+                     "pronoun_category_by_part_of_speech TEXT);")
+            .execute("CREATE TABLE IF NOT EXISTS Prefix (value TEXT);")
+            .execute("CREATE TABLE IF NOT EXISTS ChangablePrefix (value TEXT);");
+    }
+
+    // A `Lemma` row: the stem ("#" for the empty one) and its paradigm ids.
+    ResourceDatabase& lemma(const std::string& stem, const std::string& paradigms)
+    {
+        return morphologyTables().execute("INSERT INTO Lemma (value, paradigms) VALUES (?, ?);", {stem, paradigms});
+    }
+
+    // A `Paradigm` row: rules written "[ending,form id,prefix],[...]".
+    ResourceDatabase& paradigm(int id, const std::string& rules)
+    {
+        return morphologyTables().execute("INSERT INTO Paradigm (paradigm_id, rules) VALUES (?, ?);", {std::to_string(id), rules});
+    }
+
+    // A `Form` row with its part of speech, case and number; the other
+    // columns stay NULL.
+    ResourceDatabase& form(int id, const std::string& partOfSpeech, const std::string& theCase, const std::string& number = "")
+    {
+        return morphologyTables().execute("INSERT INTO Form (form_id, part_of_speech, the_case, number) VALUES (?, ?, ?, ?);",
+                                          {std::to_string(id), partOfSpeech, theCase, number});
     }
 
     // The construction tree of a root file system over this database.

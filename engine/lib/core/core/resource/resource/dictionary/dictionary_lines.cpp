@@ -3,8 +3,6 @@
 #include <base/file/blob_file.h>
 #include <core/resource/resource/resource_files.h>
 
-#include <algorithm>
-
 namespace tts { namespace engine { namespace dictionary {
 
 namespace {
@@ -18,13 +16,17 @@ bool isSkipped(const String& line)
 
 }
 
-void readDictionaryLines(const FileSystemInterface& fileSystem, const String& path, std::vector<String>& lines)
+void readDictionaryLines(AllocatorBase& allocator, const FileSystemInterface& fileSystem, const String& path, std::vector<String>& lines)
 {
+    std::vector<String> blobLines;
+    BlobFile(rootFileSystem(fileSystem), path).readLines(blobLines);
     lines.clear();
-    BlobFile(rootFileSystem(fileSystem), path).readLines(lines);
-    for (String& line : lines)
+    for (String& line : blobLines)
+    {
         line.trim();
-    lines.erase(std::remove_if(lines.begin(), lines.end(), isSkipped), lines.end());
+        if (!isSkipped(line))
+            lines.emplace_back(line, allocator);
+    }
 }
 
 } } }

@@ -37,7 +37,7 @@ public:
     void load(const FileSystemInterface& fileSystem, const String& path, Read read)
     {
         std::vector<String> lines;
-        readDictionaryLines(fileSystem, path, lines);
+        readDictionaryLines(m_entries.get_allocator().engineAllocator(), fileSystem, path, lines);
         for (const String& line : lines)
         {
             m_entries.emplace_back(m_entries.get_allocator().engineAllocator());

@@ -16,7 +16,7 @@ PhraseDictionary::PhraseDictionary(AllocatorBase& allocator, const char* name, R
     , m_byLastWord(allocator)
 {
     std::vector<String> lines;
-    dictionary::readDictionaryLines(fileSystem, parameters::text(parameters, "path"), lines);
+    dictionary::readDictionaryLines(allocator, fileSystem, parameters::text(parameters, "path"), lines);
     for (const String& line : lines)
     {
         // A kept line is never blank, so every phrase has a first and a last word.

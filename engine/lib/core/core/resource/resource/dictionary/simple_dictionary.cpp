@@ -11,7 +11,7 @@ SimpleDictionary::SimpleDictionary(AllocatorBase& allocator, const char* name, R
     , m_entries(allocator)
 {
     std::vector<String> lines;
-    dictionary::readDictionaryLines(fileSystem, parameters::text(parameters, "path"), lines);
+    dictionary::readDictionaryLines(allocator, fileSystem, parameters::text(parameters, "path"), lines);
     for (std::size_t i = 0; i < lines.size(); ++i)
         m_entries.add(lines[i].view(), i);
 }

@@ -88,7 +88,7 @@ TEST_F(CuttingWordTest, MatchReportsWhereTheValueLies)
         {"*ад*", "радость", true, {1, 3}},
         {"*о*", "молоко", true, {1, 2}},
         {"*дом*", "до", false, {}},
-        {"*", "слово", true, {0, 0}},
+        {"*", "слово", true, {0, 5}},
         {"*", "", true, {0, 0}},
         {"", "", true, {0, 0}},
         {"", "а", false, {}},

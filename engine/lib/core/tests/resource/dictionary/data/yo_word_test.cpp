@@ -76,7 +76,9 @@ TEST_F(YoWordTest, ReplacesTheMatchedLetters)
         String replaced("stale", env.allocator);
         ASSERT_EQ(read(c.pattern).getReplacedWord(text(c.word), replaced), c.replaced != nullptr);
         if (c.replaced)
+        {
             EXPECT_STREQ(replaced.c_str(), c.replaced);
+        }
     }
 }
 

@@ -25,11 +25,11 @@ void ContextVariant::extractVariant(const EntityLog& log, ContextPosition pos, c
 {
     m_pos = pos;
     m_words.clear();
+    // Splitting at whitespace leaves every word trimmed.
     std::vector<String> pieces;
     text.split(pieces);
-    for (String& piece : pieces)
+    for (const String& piece : pieces)
     {
-        piece.trim();
         m_words.emplace_back(m_words.get_allocator().engineAllocator());
         m_words.back().extractWord(log, piece);
     }

@@ -92,8 +92,14 @@ bool CuttingWord::match(const String& word, MatchRange& range) const
     }
     case MK_CONTAINS:
     {
+        // "*" alone stands for the whole word.
+        if (m_value.isEmpty())
+        {
+            range = {0, word.charCount()};
+            return true;
+        }
         const String::CharIterator it = word.find(m_value);
-        if (it == word.charEnd() && !m_value.isEmpty())
+        if (it == word.charEnd())
             return false;
         const std::size_t begin = word.iteratorPos(it);
         range = {begin, begin + m_length};

@@ -48,8 +48,8 @@ public:
 
     bool match(const String& word) const;
     // Also reports where the value lies in the word: all of it for whole
-    // words, its first letters for prefixes, its last letters for suffixes,
-    // the first occurrence for the contains kind.
+    // words and for "*" alone, its first letters for prefixes, its last
+    // letters for suffixes, the first occurrence for the contains kind.
     bool match(const String& word, MatchRange& range) const;
 
     const String& value() const { return m_value; }

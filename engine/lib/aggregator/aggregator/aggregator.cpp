@@ -1,0 +1,214 @@
+#include <aggregator/aggregator.h>
+
+#include <aggregator/config.h>
+#include <aggregator/diagnostics_token_list_action_listener.h>
+#include <aggregator/enumeration_description.h>
+#include <aggregator/scoped_diagnostics_log_listener.h>
+#include <base/assert.h>
+#include <base/enum.h>
+#include <core/data/token_id.h>
+#include <core/data/token_list.h>
+#include <core/processor/final_processor.h>
+#include <core/processor/initial_processor.h>
+#include <core/processor/processor_rt.h>
+#include <core/resource/resource_rt.h>
+
+namespace tts { namespace engine {
+
+Aggregator::Aggregator(AllocatorBase& parent, DiagnosticsListener* listener, int flags, const DataBranch& construction)
+    : m_allocator("Engine", parent)
+    , m_log(m_allocator, "Aggregator")
+    , m_diagnostics{listener, flags}
+    , m_fileSystem(m_allocator, construction)
+    , m_resourceRunTimes(m_allocator)
+    , m_resources(StlAllocator<boost::shared_ptr<ResourceBase>>(m_allocator))
+    , m_resourceManager(m_allocator)
+    , m_processorRunTimes(m_allocator)
+    , m_processors(StlAllocator<boost::shared_ptr<ProcessorBase>>(m_allocator))
+    , m_processorConfig(StlAllocator<ProcessorConfig>(m_allocator))
+    , m_tokenRunTimes(m_allocator)
+{
+    ScopedDiagnosticsLogListener logListener(m_allocator, m_diagnostics);
+    m_log.info() << "Aggregator construct";
+    if (DiagnosticsListener* diagnostics = m_diagnostics.listenerFor(DF_VERSION))
+        diagnostics->version("1.0");
+    if (DiagnosticsListener* diagnostics = m_diagnostics.listenerFor(DF_ENUMERATIONS))
+    {
+        EnumerationDescriptionList enumerations{StlAllocator<EnumerationDescription>(m_allocator)};
+        describeEngineEnumerations(m_allocator, enumerations);
+        diagnostics->enumerations(enumerations);
+    }
+    DiagnosticsListener* idGeneratorDiagnostics = m_diagnostics.listenerFor(DF_ID_GENERATOR);
+    if (idGeneratorDiagnostics)
+        idGeneratorDiagnostics->idGeneratorInitBegin(TimeStamp::now());
+    token::initIdGenerator();
+    if (idGeneratorDiagnostics)
+        idGeneratorDiagnostics->idGeneratorInitEnd(TimeStamp::now());
+    if (DiagnosticsListener* diagnostics = m_diagnostics.listenerFor(DF_LIFETIME))
+        diagnostics->engineConstructed(TimeStamp::now());
+}
+
+Aggregator::~Aggregator()
+{
+    ScopedDiagnosticsLogListener logListener(m_allocator, m_diagnostics);
+    m_log.info() << "Aggregator destruct";
+    token::releaseIdGenerator();
+    if (DiagnosticsListener* diagnostics = m_diagnostics.listenerFor(DF_LIFETIME))
+        diagnostics->engineDestructing(TimeStamp::now());
+}
+
+void Aggregator::config(const DataBranch& configuration)
+{
+    ScopedDiagnosticsLogListener logListener(m_allocator, m_diagnostics);
+    m_log.info() << "Aggregator config";
+    m_labToSpeechProcessor.reset();
+    DiagnosticsListener* diagnostics = m_diagnostics.listenerFor(DF_CONFIG);
+    if (diagnostics)
+        diagnostics->configBegin(TimeStamp::now(), configuration);
+
+    const EngineSettings settings = config::readSettings(configuration);
+    ResourceConfigList resources{StlAllocator<ResourceConfig>(m_allocator)};
+    config::buildResourceConfigs(m_allocator, settings, resources);
+    ProcessorConfigList processors{StlAllocator<ProcessorConfig>(m_allocator)};
+    config::buildProcessorConfigs(m_allocator, settings, processors);
+    initResources(resources);
+    replacePipeline(processors);
+
+    if (diagnostics)
+        diagnostics->configEnd(TimeStamp::now());
+}
+
+void Aggregator::initResources(const ResourceConfigList& configs)
+{
+    // Resources fetch the ones made before them by name, so each is
+    // registered as soon as it exists. Processors of the current pipeline
+    // keep the resources they hold until the pipeline is replaced.
+    m_resourceManager.clear();
+    Resources fresh{StlAllocator<boost::shared_ptr<ResourceBase>>(m_allocator)};
+    DiagnosticsListener* diagnostics = m_diagnostics.listenerFor(DF_RESOURCE_INIT);
+    for (const ResourceConfig& config : configs)
+    {
+        m_log.info() << "Aggregator init resource: " << config.name;
+        if (diagnostics)
+            diagnostics->resourceInitBegin(TimeStamp::now(), config);
+        ResourceRunTime* runTime = resource::getRunTime(enumeration::fromString<ResourceType>(config.type.c_str()));
+        const boost::shared_ptr<ResourceBase> resource =
+            runTime->create(config.name.c_str(), m_resourceManager, m_fileSystem, config.parameters);
+        if (diagnostics)
+            diagnostics->resourceInitEnd(TimeStamp::now());
+        fresh.push_back(resource);
+        m_resourceManager.add(resource);
+    }
+    m_resources.swap(fresh);
+}
+
+void Aggregator::commitProcessorConfig(const ProcessorConfigList& configs)
+{
+    ScopedDiagnosticsLogListener logListener(m_allocator, m_diagnostics);
+    replacePipeline(configs);
+}
+
+void Aggregator::run(const TokenDescriptionList& input, TokenDescriptionList& output)
+{
+    ScopedDiagnosticsLogListener logListener(m_allocator, m_diagnostics);
+    m_log.info() << "Aggregator run";
+    TTS_ASSERT(m_initialProcessor);
+    TTS_ASSERT(m_finalProcessor);
+    runPipeline(input);
+    AllocatorBase& outputAllocator = output.get_allocator().engineAllocator();
+    output.clear();
+    for (const TokenDescription& description : m_finalProcessor->output())
+        output.emplace_back(description, outputAllocator);
+}
+
+void Aggregator::run(const char* text)
+{
+    ScopedDiagnosticsLogListener logListener(m_allocator, m_diagnostics);
+    m_log.info() << "Aggregator run";
+    TTS_ASSERT(m_initialProcessor);
+    TTS_ASSERT(m_finalProcessor);
+    TTS_ASSERT(m_labToSpeechProcessor);
+    TokenDescriptionList input{StlAllocator<TokenDescription>(m_allocator)};
+    TokenDescription& description = input.emplace_back(m_allocator, enumeration::toString(TT_TEXT));
+    description.fields.appendLeaf("value").value = text;
+    runPipeline(input);
+}
+
+void Aggregator::replacePipeline(const ProcessorConfigList& configs)
+{
+    // The special pointers are cleared first so that every processor is
+    // destroyed at its release, and so that a pipeline left incomplete by a
+    // failure below cannot be run.
+    m_initialProcessor.reset();
+    m_finalProcessor.reset();
+    m_labToSpeechProcessor.reset();
+    releasePipeline();
+    TTS_ASSERT(m_processors.size() == 0);
+    TTS_ASSERT(m_processorConfig.size() == 0);
+    for (const ProcessorConfig& config : configs)
+    {
+        m_log.info() << "Aggregator init processor: " << config.name;
+        DiagnosticsListener* diagnostics = m_diagnostics.listenerFor(DF_PROCESSOR_INIT);
+        if (diagnostics)
+            diagnostics->processorInitBegin(TimeStamp::now(), config);
+        ProcessorRunTime* runTime = processor::getRunTime(enumeration::fromString<ProcessorType>(config.type.c_str()));
+        const boost::shared_ptr<ProcessorBase> processor =
+            runTime->create(m_resourceManager, config.parameters, config.name.c_str());
+        if (diagnostics)
+            diagnostics->processorInitEnd(TimeStamp::now());
+        m_processors.push_back(processor);
+        m_processorConfig.emplace_back(config, m_allocator);
+    }
+    findSpecialProcessors();
+}
+
+void Aggregator::releasePipeline()
+{
+    DiagnosticsListener* diagnostics = m_diagnostics.listenerFor(DF_PROCESSOR_RELEASE);
+    while (!m_processors.empty())
+    {
+        const String& name = m_processors.front()->name();
+        m_log.info() << "Aggregator release processor: " << name;
+        if (diagnostics)
+            diagnostics->processorReleaseBegin(TimeStamp::now(), name.c_str());
+        m_processors.erase(m_processors.begin());
+        m_processorConfig.erase(m_processorConfig.begin());
+        if (diagnostics)
+            diagnostics->processorReleaseEnd(TimeStamp::now());
+    }
+}
+
+void Aggregator::findSpecialProcessors()
+{
+    TTS_ASSERT(!m_processors.empty());
+    const boost::shared_ptr<ProcessorBase>& InitialBase = m_processors.front();
+    const boost::shared_ptr<ProcessorBase>& FinalBase = m_processors.back();
+    TTS_ASSERT(InitialBase->type() == PT_INITIAL);
+    TTS_ASSERT(FinalBase->type() == PT_FINAL);
+    m_initialProcessor = boost::static_pointer_cast<InitialProcessor>(InitialBase);
+    m_finalProcessor = boost::static_pointer_cast<FinalProcessor>(FinalBase);
+}
+
+void Aggregator::runPipeline(const TokenDescriptionList& input)
+{
+    DiagnosticsTokenListActionListener actionListener(m_allocator, m_diagnostics);
+    TokenList list(m_allocator, actionListener);
+    DiagnosticsListener* runDiagnostics = m_diagnostics.listenerFor(DF_RUN);
+    if (runDiagnostics)
+        runDiagnostics->runBegin(TimeStamp::now());
+    for (const TokenDescription& description : input)
+        m_initialProcessor->queue(description);
+    DiagnosticsListener* processorDiagnostics = m_diagnostics.listenerFor(DF_PROCESSOR_RUN);
+    for (const boost::shared_ptr<ProcessorBase>& processor : m_processors)
+    {
+        if (processorDiagnostics)
+            processorDiagnostics->processorRunBegin(TimeStamp::now(), processor->name().c_str());
+        processor->run(list);
+        if (processorDiagnostics)
+            processorDiagnostics->processorRunEnd(TimeStamp::now());
+    }
+    if (runDiagnostics)
+        runDiagnostics->runEnd(TimeStamp::now());
+}
+
+} }

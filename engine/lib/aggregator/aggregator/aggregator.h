@@ -1,0 +1,96 @@
+#pragma once
+
+#include <aggregator/diagnostics_settings.h>
+#include <base/file/root_file_system.h>
+#include <base/log/log.h>
+#include <base/memory/proxy_allocator.h>
+#include <base/memory/stl_allocator.h>
+#include <core/data/token_description.h>
+#include <core/data/token_run_times.h>
+#include <core/processor/processor_config.h>
+#include <core/processor/processor_run_times.h>
+#include <core/resource/resource_config.h>
+#include <core/resource/resource_manager.h>
+#include <core/resource/resource_run_times.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <vector>
+
+namespace tts { namespace engine {
+
+class DataBranch;
+class DiagnosticsListener;
+class FinalProcessor;
+class InitialProcessor;
+class LabToSpeechProcessor;
+class ProcessorBase;
+class ResourceBase;
+
+// The facade of the engine library. It owns everything one speech engine
+// needs: its allocator tree, the file system over the resource database, the
+// run-time registries of all token, resource and processor classes, the
+// resources and the pipeline of processors, which every run passes a fresh
+// token list through.
+//
+// Only one aggregator can live in a process at a time: its run-times take
+// the process-wide registry slots and it starts the token id generator.
+class Aggregator
+{
+public:
+    // `construction` names the resource database in its leaf
+    // "ConnectionString". The listener (not owned; may be null) receives the
+    // diagnostics calls that `flags` (DF_* bits) select.
+    Aggregator(AllocatorBase& parent, DiagnosticsListener* listener, int flags, const DataBranch& construction);
+    ~Aggregator();
+
+    Aggregator(const Aggregator&) = delete;
+    Aggregator& operator=(const Aggregator&) = delete;
+
+    // Reads the engine settings of a configuration tree (language, pipeline,
+    // rate, pitch, ...) and builds the language's resources and the selected
+    // pipeline anew. A tree with an unknown name or a bad boolean fails before
+    // anything is changed.
+    void config(const DataBranch& configuration);
+
+    // Releases the current pipeline and builds one processor per element, in
+    // order. The first must be an initial and the last a final processor.
+    void commitProcessorConfig(const ProcessorConfigList& configs);
+
+    // Token-level run: the input descriptions become the first tokens, and
+    // `output` receives the descriptions of the tokens the pipeline leaves.
+    void run(const TokenDescriptionList& input, TokenDescriptionList& output);
+
+    // Text run (UTF-8) through a pipeline that ends in speech.
+    void run(const char* text);
+
+private:
+    using Processors = std::vector<boost::shared_ptr<ProcessorBase>, StlAllocator<boost::shared_ptr<ProcessorBase>>>;
+    using Resources = std::vector<boost::shared_ptr<ResourceBase>, StlAllocator<boost::shared_ptr<ResourceBase>>>;
+
+    // commitProcessorConfig without its own log forwarding, for operations
+    // that forward log messages themselves.
+    void initResources(const ResourceConfigList& configs);
+    void replacePipeline(const ProcessorConfigList& configs);
+    void releasePipeline();
+    void findSpecialProcessors();
+    // Queues the descriptions and passes a fresh token list through every processor.
+    void runPipeline(const TokenDescriptionList& input);
+
+    ProxyAllocator m_allocator;
+    EntityLog m_log;
+    DiagnosticsSettings m_diagnostics;
+    RootFileSystem m_fileSystem;
+    ResourceRunTimes m_resourceRunTimes;
+    Resources m_resources;
+    ResourceManager m_resourceManager;
+    ProcessorRunTimes m_processorRunTimes;
+    Processors m_processors;
+    ProcessorConfigList m_processorConfig;
+    boost::shared_ptr<InitialProcessor> m_initialProcessor;
+    boost::shared_ptr<FinalProcessor> m_finalProcessor;
+    boost::shared_ptr<LabToSpeechProcessor> m_labToSpeechProcessor;
+    TokenRunTimes m_tokenRunTimes;
+};
+
+} }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <core/data/token_list.h>
+
+namespace tts { namespace engine {
+
+// Walks the bracket pairs S...E of the list within the bounds (null = list
+// end): the next start after the previous start and, independently, the next
+// end after the previous end, until either is missing. `visit(start, end)`
+// may edit the list between and around the pair; removed tokens keep their
+// links, so the walk goes on from where they stood.
+template <typename S, typename E, typename Visit>
+void forEachPair(TokenList& list, Visit visit, const TokenList::Ptr& left = TokenList::Ptr(),
+                 const TokenList::Ptr& right = TokenList::Ptr())
+{
+    TokenPtr<S> start;
+    TokenPtr<E> end;
+    for (;;)
+    {
+        start = list.findR<S>(start, left, right);
+        if (!start)
+            return;
+        end = list.findR<E>(end, left, right);
+        if (!end)
+            return;
+        visit(start, end);
+    }
+}
+
+// Visits every token of class T strictly between the bounds, in order. The
+// next token is found before `visit` runs, so `visit` may replace or remove
+// the token it is given (but not the one after it).
+template <typename T, typename Visit>
+void forEachToken(TokenList& list, Visit visit, const TokenList::Ptr& left = TokenList::Ptr(),
+                  const TokenList::Ptr& right = TokenList::Ptr())
+{
+    for (TokenPtr<T> token = list.findR<T>(TokenList::Ptr(), left, right); token;)
+    {
+        const TokenPtr<T> next = list.findR<T>(token, left, right);
+        visit(token);
+        token = next;
+    }
+}
+
+// Visits the segments of the list that tokens of class T separate, in
+// order: (null, first T), (first T, second T), ..., (last T, null); a list
+// without T is one segment (null, null). The bounds are exclusive, as in
+// every search. `visit(left, right)` may edit the tokens between them.
+template <typename T, typename Visit>
+void forEachSegment(TokenList& list, Visit visit)
+{
+    TokenPtr<T> left;
+    for (;;)
+    {
+        const TokenPtr<T> right = list.findR<T>(left);
+        visit(left, right);
+        if (!right)
+            return;
+        left = right;
+    }
+}
+
+} }

@@ -1,0 +1,62 @@
+#include <core/data/token/syntagma_end_token.h>
+#include <core/data/token/syntagma_start_token.h>
+#include <core/data/token/word_token.h>
+#include <core/data/token_list.h>
+#include <core/data/tools/token_walk.h>
+#include <core_test/token_fixture.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace tts::engine;
+
+namespace {
+
+class TokenWalkTest : public test::TokenFixture
+{
+protected:
+    NullTokenListActionListener listener;
+    TokenList list{env.allocator, listener};
+
+    void start() { list.addBefore(nullptr, token::make<SyntagmaStartToken>(CT_UNDEFINED, PAUSE_UNDEFINED, false, false)); }
+    void end() { list.addBefore(nullptr, token::make<SyntagmaEndToken>()); }
+    void word(const char* w) { list.addBefore(nullptr, token::make<WordToken>(env.allocator, text(w))); }
+
+    std::string wordsBetween(const TokenList::Ptr& left, const TokenList::Ptr& right)
+    {
+        std::string out;
+        forEachToken<WordToken>(list, [&](const TokenPtr<WordToken>& w) { out += w->getValue().c_str(); }, left, right);
+        return out;
+    }
+};
+
+TEST_F(TokenWalkTest, PairsStartsAndEndsByOrderAndStopsWhenOneRunsOut)
+{
+    start(); word("a"); end(); word("b"); start(); word("c"); word("d"); end(); start(); word("e");
+    std::vector<std::string> pairs;
+    forEachPair<SyntagmaStartToken, SyntagmaEndToken>(
+        list, [&](const TokenPtr<SyntagmaStartToken>& s, const TokenPtr<SyntagmaEndToken>& e) { pairs.push_back(wordsBetween(s, e)); });
+    EXPECT_EQ(pairs, (std::vector<std::string>{"a", "cd"}));
+}
+
+TEST_F(TokenWalkTest, VisitorMayRemoveThePairItWasGiven)
+{
+    start(); word("a"); end(); start(); word("b"); end();
+    int visits = 0;
+    forEachPair<SyntagmaStartToken, SyntagmaEndToken>(list, [&](const TokenPtr<SyntagmaStartToken>& s, const TokenPtr<SyntagmaEndToken>& e) {
+        ++visits;
+        list.removeR<TokenBase>(s);
+        list.removeR<TokenBase>(e);
+    });
+    EXPECT_EQ(visits, 2);
+    EXPECT_EQ(list.count<SyntagmaStartToken>(), 0u);
+    // Visiting words may replace the visited one.
+    forEachToken<WordToken>(list, [&](const TokenPtr<WordToken>& w) {
+        list.replace(w, token::make<WordToken>(env.allocator, text((std::string(w->getValue().c_str()) + "!").c_str())));
+    });
+    EXPECT_EQ(wordsBetween(nullptr, nullptr), "a!b!");
+}
+
+} // namespace

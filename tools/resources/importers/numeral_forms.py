@@ -1,0 +1,171 @@
+"""Word forms XML of the Russian number words (dictionaries/morphology/word_forms_dict.xml).
+
+    cd tools/resources && /usr/bin/python3 -m importers.numeral_forms
+
+The number reader builds every number from the words below in their initial
+form, then inflects them through this file: each word by case; один and два by
+case and gender (the thousands take the feminine, the digit-by-digit reading
+takes два without gender); the class words тысяча, миллион, миллиард, триллион
+by case and number. A form lists every case it serves, so a target with any
+case of a declined numeral finds exactly one form. The forms are our own table.
+"""
+
+import os
+import xml.etree.ElementTree as ElementTree
+
+from importers import common
+
+NOM, GEN, DAT, ACC, INS, PREP = ("nominative", "genitive", "dative", "accusative",
+                                 "instrumental", "prepositional")
+
+
+def _by_case(nom, gen, dat, acc, ins, prep):
+    """Forms of one paradigm as (value, cases), cases merged where the value repeats."""
+    cases = {}
+    for case, value in zip((NOM, GEN, DAT, ACC, INS, PREP), (nom, gen, dat, acc, ins, prep)):
+        cases.setdefault(value, []).append(case)
+    return list(cases.items())
+
+
+def _oblique_i(word, ins):
+    """Numerals declined like пять: -и in genitive, dative and prepositional."""
+    oblique = word[:-1] + "и"
+    return _by_case(word, oblique, oblique, word, ins, oblique)
+
+
+def _tens(nom, oblique, ins):
+    return _by_case(nom, oblique, oblique, nom, ins, oblique)
+
+
+def _hundreds(nom, gen, dat, ins, prep):
+    return _by_case(nom, gen, dat, nom, ins, prep)
+
+
+# Word -> list of (gender or None, number or None, [(value, cases)]).
+PLAIN = {
+    "ноль": _by_case("ноль", "ноля", "нолю", "ноль", "нолём", "ноле"),
+    "три": _by_case("три", "трёх", "трём", "три", "тремя", "трёх"),
+    "четыре": _by_case("четыре", "четырёх", "четырём", "четыре", "четырьмя", "четырёх"),
+    "пять": _oblique_i("пять", "пятью"),
+    "шесть": _oblique_i("шесть", "шестью"),
+    "семь": _oblique_i("семь", "семью"),
+    "восемь": _by_case("восемь", "восьми", "восьми", "восемь", "восемью", "восьми"),
+    "девять": _oblique_i("девять", "девятью"),
+    "десять": _oblique_i("десять", "десятью"),
+    "одиннадцать": _oblique_i("одиннадцать", "одиннадцатью"),
+    "двенадцать": _oblique_i("двенадцать", "двенадцатью"),
+    "тринадцать": _oblique_i("тринадцать", "тринадцатью"),
+    "четырнадцать": _oblique_i("четырнадцать", "четырнадцатью"),
+    "пятнадцать": _oblique_i("пятнадцать", "пятнадцатью"),
+    "шестнадцать": _oblique_i("шестнадцать", "шестнадцатью"),
+    "семнадцать": _oblique_i("семнадцать", "семнадцатью"),
+    "восемнадцать": _oblique_i("восемнадцать", "восемнадцатью"),
+    "девятнадцать": _oblique_i("девятнадцать", "девятнадцатью"),
+    "двадцать": _oblique_i("двадцать", "двадцатью"),
+    "тридцать": _oblique_i("тридцать", "тридцатью"),
+    "сорок": _tens("сорок", "сорока", "сорока"),
+    "пятьдесят": _tens("пятьдесят", "пятидесяти", "пятьюдесятью"),
+    "шестьдесят": _tens("шестьдесят", "шестидесяти", "шестьюдесятью"),
+    "семьдесят": _tens("семьдесят", "семидесяти", "семьюдесятью"),
+    "восемьдесят": _tens("восемьдесят", "восьмидесяти", "восемьюдесятью"),
+    "девяносто": _tens("девяносто", "девяноста", "девяноста"),
+    "сто": _tens("сто", "ста", "ста"),
+    "двести": _hundreds("двести", "двухсот", "двумстам", "двумястами", "двухстах"),
+    "триста": _hundreds("триста", "трёхсот", "трёмстам", "тремястами", "трёхстах"),
+    "четыреста": _hundreds("четыреста", "четырёхсот", "четырёмстам", "четырьмястами",
+                           "четырёхстах"),
+    "пятьсот": _hundreds("пятьсот", "пятисот", "пятистам", "пятьюстами", "пятистах"),
+    "шестьсот": _hundreds("шестьсот", "шестисот", "шестистам", "шестьюстами", "шестистах"),
+    "семьсот": _hundreds("семьсот", "семисот", "семистам", "семьюстами", "семистах"),
+    "восемьсот": _hundreds("восемьсот", "восьмисот", "восьмистам", "восемьюстами",
+                           "восьмистах"),
+    "девятьсот": _hundreds("девятьсот", "девятисот", "девятистам", "девятьюстами",
+                           "девятистах"),
+}
+
+_TWO = _by_case("два", "двух", "двум", "два", "двумя", "двух")
+GENDERED = {
+    "один": [
+        ("masculine", _by_case("один", "одного", "одному", "один", "одним", "одном")),
+        ("feminine", _by_case("одна", "одной", "одной", "одну", "одной", "одной")),
+        ("neuter", _by_case("одно", "одного", "одному", "одно", "одним", "одном")),
+    ],
+    "два": [
+        (None, _TWO),
+        ("masculine", _TWO),
+        ("feminine", _by_case("две", "двух", "двум", "две", "двумя", "двух")),
+        ("neuter", _TWO),
+    ],
+}
+
+
+def _masculine_class(word):
+    return [
+        ("singular", _by_case(word, word + "а", word + "у", word, word + "ом", word + "е")),
+        ("plural", _by_case(word + "ы", word + "ов", word + "ам", word + "ы", word + "ами",
+                            word + "ах")),
+    ]
+
+
+CLASS_WORDS = {
+    "тысяча": ("feminine", [
+        ("singular", _by_case("тысяча", "тысячи", "тысяче", "тысячу", "тысячей", "тысяче")
+         + [("тысячью", [INS])]),
+        ("plural", _by_case("тысячи", "тысяч", "тысячам", "тысячи", "тысячами", "тысячах")),
+    ]),
+    "миллион": ("masculine", _masculine_class("миллион")),
+    "миллиард": ("masculine", _masculine_class("миллиард")),
+    "триллион": ("masculine", _masculine_class("триллион")),
+}
+
+
+def _add_form(forms_list, value, cases, gender=None, number=None):
+    form = ElementTree.SubElement(forms_list, "form")
+    ElementTree.SubElement(form, "value").text = value
+    if gender:
+        ElementTree.SubElement(form, "gender").text = gender
+    ElementTree.SubElement(form, "numeralCategory").text = "cardinal"
+    if number:
+        ElementTree.SubElement(form, "number").text = number
+    case_list = ElementTree.SubElement(form, "caseList")
+    for case in cases:
+        ElementTree.SubElement(case_list, "case").text = case
+
+
+def _add_unit(root, init_form):
+    unit = ElementTree.SubElement(root, "unit")
+    ElementTree.SubElement(unit, "initForm").text = init_form
+    ElementTree.SubElement(unit, "partOfSpeech").text = "numeral"
+    return ElementTree.SubElement(unit, "formsList")
+
+
+def build_document():
+    root = ElementTree.Element("root")
+    for word, forms in PLAIN.items():
+        forms_list = _add_unit(root, word)
+        for value, cases in forms:
+            _add_form(forms_list, value, cases)
+    for word, genders in GENDERED.items():
+        forms_list = _add_unit(root, word)
+        for gender, forms in genders:
+            for value, cases in forms:
+                _add_form(forms_list, value, cases, gender=gender)
+    for word, (gender, numbers) in CLASS_WORDS.items():
+        forms_list = _add_unit(root, word)
+        for number, forms in numbers:
+            for value, cases in forms:
+                _add_form(forms_list, value, cases, gender=gender, number=number)
+    ElementTree.indent(root, space="  ")
+    return ElementTree.ElementTree(root)
+
+
+def main():
+    path = common.data_path("dictionaries", "morphology", "word_forms_dict.xml")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    build_document().write(path, encoding="utf-8", xml_declaration=True)
+    with open(path, "ab") as stream:
+        stream.write(b"\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,1 @@
+"""Writing resources.db: its layout, the sources under data/ and the checks on them."""

@@ -1,0 +1,96 @@
+import io
+import os
+import unittest
+
+import support
+from importers import numeral_forms
+
+# The words the number reader puts out, in their initial form.
+NUMBER_WORDS = (
+    "ноль один два три четыре пять шесть семь восемь девять десять одиннадцать двенадцать "
+    "тринадцать четырнадцать пятнадцать шестнадцать семнадцать восемнадцать девятнадцать "
+    "двадцать тридцать сорок пятьдесят шестьдесят семьдесят восемьдесят девяносто "
+    "сто двести триста четыреста пятьсот шестьсот семьсот восемьсот девятьсот").split()
+CLASS_WORDS = {"тысяча": "feminine", "миллион": "masculine", "миллиард": "masculine",
+               "триллион": "masculine"}
+CASES = ("nominative", "genitive", "dative", "accusative", "instrumental", "prepositional")
+
+
+def load_units(document):
+    units = []
+    for unit in document.getroot():
+        forms = []
+        for form in unit.find("formsList"):
+            forms.append({
+                "value": form.findtext("value"),
+                "gender": form.findtext("gender"),
+                "numeralCategory": form.findtext("numeralCategory"),
+                "number": form.findtext("number"),
+                "cases": {case.text for case in form.findall("caseList/case")},
+            })
+        units.append((unit.findtext("initForm"), unit.findtext("partOfSpeech"), forms))
+    return units
+
+
+def find_form(units, word, case, gender=None, number=None):
+    """The engine's lookup: the first form of a matching unit whose attributes all fit."""
+    for init_form, part_of_speech, forms in units:
+        if init_form != word or part_of_speech != "numeral":
+            continue
+        for form in forms:
+            if (form["gender"], form["numeralCategory"], form["number"]) == (gender, "cardinal", number) \
+                    and case in form["cases"]:
+                return form["value"]
+    return None
+
+
+class NumeralFormsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.units = load_units(numeral_forms.build_document())
+
+    def test_every_target_of_the_number_reader_has_a_form(self):
+        targets = [(word, None, None) for word in NUMBER_WORDS if word not in ("один", "два")]
+        targets += [("один", g, None) for g in ("masculine", "feminine")]
+        targets += [("два", g, None) for g in (None, "masculine", "feminine")]
+        targets += [(w, g, n) for w, g in CLASS_WORDS.items() for n in ("singular", "plural")]
+        for word, gender, number in targets:
+            for case in CASES:
+                with self.subTest(word=word, gender=gender, number=number, case=case):
+                    self.assertIsNotNone(find_form(self.units, word, case, gender, number))
+
+    def test_inflected_values(self):
+        cases = (
+            ("пять", "dative", None, None, "пяти"),
+            ("восемь", "genitive", None, None, "восьми"),
+            ("сорок", "instrumental", None, None, "сорока"),
+            ("восемьдесят", "instrumental", None, None, "восемьюдесятью"),
+            ("девятьсот", "prepositional", None, None, "девятистах"),
+            ("один", "nominative", "feminine", None, "одна"),
+            ("один", "accusative", "feminine", None, "одну"),
+            ("два", "nominative", "feminine", None, "две"),
+            ("два", "genitive", None, None, "двух"),
+            ("тысяча", "genitive", "feminine", "singular", "тысячи"),
+            ("тысяча", "genitive", "feminine", "plural", "тысяч"),
+            ("тысяча", "instrumental", "feminine", "singular", "тысячей"),
+            ("миллион", "genitive", "masculine", "plural", "миллионов"),
+            ("триллион", "nominative", "masculine", "singular", "триллион"),
+        )
+        for word, case, gender, number, value in cases:
+            with self.subTest(word=word, case=case, gender=gender, number=number):
+                self.assertEqual(find_form(self.units, word, case, gender, number), value)
+
+    def test_no_form_for_a_gender_or_number_the_word_lacks(self):
+        self.assertIsNone(find_form(self.units, "пять", "dative", gender="feminine"))
+        self.assertIsNone(find_form(self.units, "тысяча", "dative", "feminine", None))
+
+    def test_committed_file_is_the_generated_one(self):
+        out = io.BytesIO()
+        numeral_forms.build_document().write(out, encoding="utf-8", xml_declaration=True)
+        path = os.path.join(support.REPO_DATA_DIR, "dictionaries", "morphology", "word_forms_dict.xml")
+        with open(path, "rb") as stream:
+            self.assertEqual(stream.read(), out.getvalue() + b"\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,97 @@
+// veltra-say: speaks text with the Veltra engine, or shows what the engine
+// makes of it (--dump). Its interface is a contract for scripts and tests.
+#include "engine_session.h"
+#include "options.h"
+#include "text_input.h"
+#include "token_dump.h"
+
+#include <base/data_branch.h>
+#include <base/exception.h>
+#include <base/string/istring_stream.h>
+#include <core/data/token_description.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace veltra;
+
+// The database the build puts beside its tools: <build>/resources.db for a
+// tool at <build>/bin/veltra-say, whatever the working directory is.
+std::string defaultDatabasePath()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (length <= 0)
+        return "resources.db";
+    std::string executable(buffer, static_cast<std::size_t>(length));
+    const std::string binFolder = executable.substr(0, executable.find_last_of('/'));
+    return binFolder.substr(0, binFolder.find_last_of('/')) + "/resources.db";
+}
+
+void checkSupported(const Options& options)
+{
+    if (options.dump == DumpKind::Labels)
+        throw UsageError("--dump labels is not available in this build yet");
+    if (options.dump == DumpKind::None)
+        throw UsageError("speech output is not available in this build yet; use --dump tokens");
+}
+
+int dumpTokens(EngineSession& session, const std::string& text)
+{
+    using namespace tts::engine;
+    AllocatorBase& allocator = session.allocator();
+    TokenDescriptionList input{StlAllocator<TokenDescription>(allocator)};
+    input.emplace_back(allocator, "Text");
+    OStringStream(input.back().fields.appendLeaf("value").value) << text.c_str();
+    TokenDescriptionList output{StlAllocator<TokenDescription>(allocator)};
+    session.aggregator().run(input, output);
+    writeTokenDump(output, std::cout);
+    std::cout.flush();
+    return 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    Options options;
+    std::string text;
+    try
+    {
+        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help)
+        {
+            std::cout << usageLine() << "\n";
+            return 0;
+        }
+        checkSupported(options);
+        if (options.database.empty())
+            options.database = defaultDatabasePath();
+        if (access(options.database.c_str(), R_OK) != 0)
+            throw UsageError("cannot read the resource database '" + options.database + "'");
+        text = readInputText(options);
+    }
+    catch (const UsageError& e)
+    {
+        std::cerr << "veltra-say: " << e.what() << "\n" << usageLine() << "\n";
+        return 2;
+    }
+
+    try
+    {
+        EngineSession session(options, options.database);
+        return dumpTokens(session, text);
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "veltra-say: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace veltra {
+
+// A command line the tool cannot act on: reported with a usage line, exit 2.
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class DumpKind
+{
+    None,
+    Tokens,
+    Labels
+};
+
+struct Options
+{
+    std::string database;  // empty: the database beside the build's tools
+    std::string language = "ru";
+    std::string pipeline = "TextToSpeech";
+    bool speakPunctuation = false;
+    bool morphology = false;
+    std::string rate;      // empty: the engine's default
+    std::string pitch;
+    DumpKind dump = DumpKind::None;
+    std::string output;    // -o
+    std::string textFile;  // -f
+    bool verbose = false;
+    bool help = false;
+    std::vector<std::string> words;
+};
+
+// Parses argv (without the program name). Throws UsageError.
+Options parseOptions(const std::vector<std::string>& arguments);
+
+const char* usageLine();
+
+}
