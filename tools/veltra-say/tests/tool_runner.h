@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace veltra { namespace test {
+
+// What one run of a command-line tool gave back.
+struct ToolResult
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `program` with `arguments`, feeding `input` on standard input, and
+// collects its exit status and both output streams.
+ToolResult runTool(const std::string& program, const std::vector<std::string>& arguments, const std::string& input = "");
+
+// The lines of a text, without their line breaks.
+std::vector<std::string> linesOf(const std::string& text);
+
+} }
