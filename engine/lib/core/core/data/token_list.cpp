@@ -44,6 +44,12 @@ TokenList::Ptr TokenList::findL(const TokenMask& mask, const Ptr& current, const
 
 void TokenList::insertBefore(const Ptr& c, const Ptr& t)
 {
+    linkBefore(c, t);
+    ++m_typeCounts[t->type()];
+}
+
+void TokenList::linkBefore(const Ptr& c, const Ptr& t)
+{
     if (!m_first && !m_last)
     {
         TTS_ASSERT(c == NULL);
@@ -100,6 +106,13 @@ void TokenList::insertBefore(const Ptr& c, const Ptr& t)
 
 void TokenList::insertAfter(const Ptr& c, const Ptr& t)
 {
+    linkAfter(c, t);
+    ++m_typeCounts[t->type()];
+    m_listener.onAddAfter(c, t);
+}
+
+void TokenList::linkAfter(const Ptr& c, const Ptr& t)
+{
     if (!m_first && !m_last)
     {
         TTS_ASSERT(c == NULL);
@@ -137,7 +150,6 @@ void TokenList::insertAfter(const Ptr& c, const Ptr& t)
             c->m_next = t;
         }
     }
-    m_listener.onAddAfter(c, t);
 }
 
 void TokenList::unlink(const Ptr& remove)
@@ -152,6 +164,7 @@ void TokenList::unlink(const Ptr& remove)
         m_first = remove->m_next;
     if (m_last == remove)
         m_last = remove->m_prev;
+    --m_typeCounts[remove->type()];
 }
 
 TokenList::Ptr TokenList::removeR(const TokenMask& mask, const Ptr& t)
@@ -188,10 +201,14 @@ void TokenList::findScope(TokenType startType, TokenType endType, const Ptr& cur
                           Ptr& start, Ptr& end) const
 {
     TTS_ASSERT(current != NULL);
+    if (!contains(startType) || !contains(endType))
+        return;
     const TokenMask mask{startType, endType};
     const Ptr foundStart = current->type() == startType ? current : findL(mask, current, left, right);
+    if (!foundStart || foundStart->type() != startType)
+        return;
     const Ptr foundEnd = current->type() == endType ? current : findR(mask, current, left, right);
-    if (!foundStart || foundStart->type() != startType || !foundEnd || foundEnd->type() != endType)
+    if (!foundEnd || foundEnd->type() != endType)
         return;
     start = foundStart;
     end = foundEnd;

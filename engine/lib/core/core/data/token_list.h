@@ -39,6 +39,9 @@ public:
     Ptr first() const { return m_first; }
     Ptr last() const { return m_last; }
     bool isEmpty() const { return !m_first; }
+    // Whether any token of the type is in the list, in constant time, so that
+    // searches for rare tokens (markup) need not walk a long list for nothing.
+    bool contains(TokenType type) const { return m_typeCounts[type] > 0; }
 
     Ptr findR(const TokenMask& mask, const Ptr& current, const Ptr& left, const Ptr& right) const;
     Ptr findL(const TokenMask& mask, const Ptr& current, const Ptr& left, const Ptr& right) const;
@@ -124,6 +127,8 @@ public:
 private:
     void insertBefore(const Ptr& c, const Ptr& t);
     void insertAfter(const Ptr& c, const Ptr& t);
+    void linkBefore(const Ptr& c, const Ptr& t);
+    void linkAfter(const Ptr& c, const Ptr& t);
     void replaceToken(const Ptr& current, const Ptr& t);
     void unlink(const Ptr& t);
     void findScope(TokenType startType, TokenType endType, const Ptr& current, const Ptr& left, const Ptr& right,
@@ -132,6 +137,7 @@ private:
     TokenListActionListener& m_listener;
     Ptr m_first;
     Ptr m_last;
+    std::size_t m_typeCounts[TT_COUNT] = {};
 };
 
 } }

@@ -3,6 +3,32 @@
 #include <base/memory/proxy_allocator.h>
 #include <core/processor/final_processor.h>
 #include <core/processor/initial_processor.h>
+#include <core/processor/linguistic/accent_group_base_determination_processor.h>
+#include <core/processor/linguistic/accent_group_manual_determination_processor.h>
+#include <core/processor/linguistic/accent_group_stress_placement_processor.h>
+#include <core/processor/linguistic/morphological_analysis_processor.h>
+#include <core/processor/linguistic/phrase_determination_processor.h>
+#include <core/processor/linguistic/punctuation_mark_removing_processor.h>
+#include <core/processor/linguistic/syntagma_determination_processor.h>
+#include <core/processor/linguistic/word_stress_placement_processor.h>
+#include <core/processor/normalization/fragment_removing_processor.h>
+#include <core/processor/normalization/punctuation_mark_determination_processor.h>
+#include <core/processor/normalization/unit_extraction/integer_number_extraction_processor.h>
+#include <core/processor/normalization/unit_extraction/latin_word_extraction_processor.h>
+#include <core/processor/normalization/unit_extraction/text_unit_declining_processor.h>
+#include <core/processor/normalization/unit_extraction/text_unit_removing_processor.h>
+#include <core/processor/normalization/word_determination_processor.h>
+#include <core/processor/normalization/yo_letter_placement_processor.h>
+#include <core/processor/phonetic/lab_generation_processor.h>
+#include <core/processor/phonetic/letter_to_phoneme_conversion_ru_processor.h>
+#include <core/processor/phonetic/phoneme_replacement_processor.h>
+#include <core/processor/phonetic/pronunciation_normalization_processor.h>
+#include <core/processor/phonetic/syllabification_processor.h>
+#include <core/processor/preliminary/character_normalization_processor.h>
+#include <core/processor/preliminary/position_placement_processor.h>
+#include <core/processor/preliminary/sub_lm_tag_processing_processor.h>
+#include <core/processor/preliminary/tag_extraction_processor.h>
+#include <core/processor/preliminary/text_to_fragment_conversion_processor.h>
 #include <core/tools/run_time_set.h>
 
 namespace tts { namespace engine {
@@ -19,7 +45,33 @@ public:
 private:
     RunTimeSet<
         InitialProcessorRunTime,
-        FinalProcessorRunTime
+        FinalProcessorRunTime,
+        AccentGroupManualDeterminationProcessorRunTime,
+        AccentGroupBaseDeterminationProcessorRunTime,
+        PhraseDeterminationProcessorRunTime,
+        PunctuationMarkRemovingProcessorRunTime,
+        SyntagmaDeterminationProcessorRunTime,
+        MorphologicalAnalysisProcessorRunTime,
+        WordStressPlacementProcessorRunTime,
+        AccentGroupStressPlacementProcessorRunTime,
+        TagExtractionProcessorRunTime,
+        SubLmTagProcessingProcessorRunTime,
+        TextToFragmentConversionProcessorRunTime,
+        PositionPlacementProcessorRunTime,
+        CharacterNormalizationProcessorRunTime,
+        WordDeterminationProcessorRunTime,
+        PunctuationMarkDeterminationProcessorRunTime,
+        FragmentRemovingProcessorRunTime,
+        IntegerNumberExtractionProcessorRunTime,
+        LatinWordExtractionProcessorRunTime,
+        YoLetterPlacementProcessorRunTime,
+        TextUnitDecliningProcessorRunTime,
+        TextUnitRemovingProcessorRunTime,
+        LabGenerationProcessorRunTime,
+        LetterToPhonemeConversionRuProcessorRunTime,
+        PhonemeReplacementProcessorRunTime,
+        SyllabificationProcessorRunTime,
+        PronunciationNormalizationProcessorRunTime
     > m_runTimes;
 };
 

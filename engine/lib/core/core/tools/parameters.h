@@ -1,6 +1,7 @@
 #pragma once
 
 #include <base/data_branch.h>
+#include <base/string/istring_stream.h>
 #include <base/tts_lang.h>
 #include <core/resource/resource_manager.h>
 
@@ -23,6 +24,15 @@ bool flag(const DataBranch& parameters, const char* name);
 
 // An optional "True"/"False" leaf.
 bool flag(const DataBranch& parameters, const char* name, bool defaultValue);
+
+// A required numeric leaf, read by stream extraction.
+template <typename T>
+T number(const DataBranch& parameters, const char* name)
+{
+    T value = T();
+    IStringStream(text(parameters, name)) >> value;
+    return value;
+}
 
 // The resource named by a required leaf.
 template <typename T>

@@ -263,6 +263,23 @@ TEST_F(TokenListTest, ScopeFindsTheEnclosingPair)
     EXPECT_EQ((list.scope<SyntStart, SyntEnd>(at(list, 1), at(list, 0)).start), nullptr);
 }
 
+TEST_F(TokenListTest, KnowsWhichTypesItHolds)
+{
+    TokenList list(env.allocator, listener);
+    EXPECT_FALSE(list.contains(TT_WORD));
+    list.addBefore(nullptr, w("a"));
+    list.addAfter(list.first(), p(","));
+    EXPECT_TRUE(list.contains(TT_WORD));
+    EXPECT_TRUE(list.contains(TT_PUNCTUATION_MARK));
+    list.replace(list.last(), w("b"));
+    EXPECT_FALSE(list.contains(TT_PUNCTUATION_MARK));
+    list.removeAll<Word>();
+    EXPECT_FALSE(list.contains(TT_WORD));
+    // Without any bracket of the kind, no scope is found (and none is searched for).
+    list.addBefore(nullptr, w("c"));
+    EXPECT_EQ((list.scope<SyntStart, SyntEnd>(list.first()).start), nullptr);
+}
+
 TEST_F(TokenListTest, DestructionRemovesEveryTokenInOrderAndFreesMemory)
 {
     const std::size_t before = tokens.allocatedSize();

@@ -59,4 +59,50 @@ TEST_F(TokenWalkTest, VisitorMayRemoveThePairItWasGiven)
     EXPECT_EQ(wordsBetween(nullptr, nullptr), "a!b!");
 }
 
+TEST_F(TokenWalkTest, SegmentsLieBetweenConsecutiveSeparators)
+{
+    const auto segments = [&] {
+        std::vector<std::string> out;
+        forEachSegment<SyntagmaEndToken>(list, [&](const TokenList::Ptr& left, const TokenList::Ptr& right) {
+            out.push_back(wordsBetween(left, right));
+        });
+        return out;
+    };
+    // An empty list, and a list without separators, is one segment.
+    EXPECT_EQ(segments(), (std::vector<std::string>{""}));
+    word("a"); word("b");
+    EXPECT_EQ(segments(), (std::vector<std::string>{"ab"}));
+    end(); word("c"); end(); end(); word("d");
+    EXPECT_EQ(segments(), (std::vector<std::string>{"ab", "c", "", "d"}));
+    end();
+    EXPECT_EQ(segments(), (std::vector<std::string>{"ab", "c", "", "d", ""}));
+}
+
+TEST_F(TokenWalkTest, CollectsTheTokensOfAClassBetweenTheBounds)
+{
+    start(); word("a"); word("b"); end(); word("c");
+    const auto text = [](const std::vector<TokenPtr<WordToken>>& words) {
+        std::string out;
+        for (const TokenPtr<WordToken>& w : words)
+            out += w->getValue().c_str();
+        return out;
+    };
+    EXPECT_EQ(text(tokensBetween<WordToken>(list, list.findR<SyntagmaStartToken>(), list.findR<SyntagmaEndToken>())), "ab");
+    EXPECT_EQ(text(tokensBetween<WordToken>(list)), "abc");
+    EXPECT_TRUE(tokensBetween<WordToken>(list, list.findR<SyntagmaEndToken>(), list.last()).empty());
+}
+
+TEST_F(TokenWalkTest, MaskWalkVisitsEveryTokenOfTheTypesInOrder)
+{
+    word("a"); start(); word("b"); end(); word("c");
+    std::string visited;
+    forEachToken(list, TokenMask{TT_WORD, TT_SYNTAGMA_END}, [&](const TokenList::Ptr& t) {
+        visited += t->type() == TT_WORD ? tokenCast<WordToken>(t)->getValue().c_str() : "|";
+        // The visited token may be removed.
+        list.removeR<TokenBase>(t);
+    });
+    EXPECT_EQ(visited, "ab|c");
+    EXPECT_EQ(list.count<TokenBase>(), 1u);
+}
+
 } // namespace

@@ -2,7 +2,11 @@
 
 #include <base/assert.h>
 #include <base/data_branch.h>
-#include <base/string/istring_stream.h>
+
+#include <charconv>
+#include <iterator>
+#include <limits>
+#include <string_view>
 
 namespace tts { namespace engine {
 
@@ -10,11 +14,82 @@ namespace {
 
 const char* const kNotApplicable = "x";
 
-template <typename T>
-void appendLeaf(DataBranch& branch, const char* name, const T& value)
+using Fields = LabToken::Fields;
+
+template <auto Field>
+void appendField(const Fields& fields, String& out)
 {
-    LabToken::appendFieldText(value, branch.appendLeaf(name).value);
+    LabToken::appendFieldText(fields.*Field, out);
 }
+
+// Every field in HTS order: its leaf name, the separator in front of it in a
+// label line, and how its text is written.
+struct FieldText
+{
+    const char* name;
+    const char* separator;
+    void (*append)(const Fields& fields, String& out);
+};
+
+// U+02C6 (modifier letter circumflex) in UTF-8: the voices' questions expect
+// it, not the ASCII circumflex, between h2 and h3.
+const char* const kModifierCircumflex = "\xCB\x86";
+
+const FieldText kFieldTexts[] = {
+    {"p1", "", &appendField<&Fields::p1>},
+    {"p2", "^", &appendField<&Fields::p2>},
+    {"p3", "-", &appendField<&Fields::p3>},
+    {"p4", "+", &appendField<&Fields::p4>},
+    {"p5", "=", &appendField<&Fields::p5>},
+    {"p6", "@", &appendField<&Fields::p6>},
+    {"p7", "_", &appendField<&Fields::p7>},
+    {"a1", "/A:", &appendField<&Fields::a1>},
+    {"a2", "_", &appendField<&Fields::a2>},
+    {"a3", "_", &appendField<&Fields::a3>},
+    {"b1", "/B:", &appendField<&Fields::b1>},
+    {"b2", "-", &appendField<&Fields::b2>},
+    {"b3", "-", &appendField<&Fields::b3>},
+    {"b4", "@", &appendField<&Fields::b4>},
+    {"b5", "-", &appendField<&Fields::b5>},
+    {"b6", "&", &appendField<&Fields::b6>},
+    {"b7", "-", &appendField<&Fields::b7>},
+    {"b8", "#", &appendField<&Fields::b8>},
+    {"b9", "-", &appendField<&Fields::b9>},
+    {"b10", "$", &appendField<&Fields::b10>},
+    {"b11", "-", &appendField<&Fields::b11>},
+    {"b12", "!", &appendField<&Fields::b12>},
+    {"b13", "-", &appendField<&Fields::b13>},
+    {"b14", ";", &appendField<&Fields::b14>},
+    {"b15", "-", &appendField<&Fields::b15>},
+    {"b16", "|", &appendField<&Fields::b16>},
+    {"c1", "/C:", &appendField<&Fields::c1>},
+    {"c2", "+", &appendField<&Fields::c2>},
+    {"c3", "+", &appendField<&Fields::c3>},
+    {"d1", "/D:", &appendField<&Fields::d1>},
+    {"d2", "_", &appendField<&Fields::d2>},
+    {"e1", "/E:", &appendField<&Fields::e1>},
+    {"e2", "+", &appendField<&Fields::e2>},
+    {"e3", "@", &appendField<&Fields::e3>},
+    {"e4", "+", &appendField<&Fields::e4>},
+    {"e5", "&", &appendField<&Fields::e5>},
+    {"e6", "+", &appendField<&Fields::e6>},
+    {"e7", "#", &appendField<&Fields::e7>},
+    {"e8", "+", &appendField<&Fields::e8>},
+    {"f1", "/F:", &appendField<&Fields::f1>},
+    {"f2", "_", &appendField<&Fields::f2>},
+    {"g1", "/G:", &appendField<&Fields::g1>},
+    {"g2", "_", &appendField<&Fields::g2>},
+    {"h1", "/H:", &appendField<&Fields::h1>},
+    {"h2", "=", &appendField<&Fields::h2>},
+    {"h3", kModifierCircumflex, &appendField<&Fields::h3>},
+    {"h4", "=", &appendField<&Fields::h4>},
+    {"h5", "|", &appendField<&Fields::h5>},
+    {"i1", "/I:", &appendField<&Fields::i1>},
+    {"i2", "_", &appendField<&Fields::i2>},
+    {"j1", "/J:", &appendField<&Fields::j1>},
+    {"j2", "+", &appendField<&Fields::j2>},
+    {"j3", "-", &appendField<&Fields::j3>},
+};
 
 }
 
@@ -53,60 +128,17 @@ LabToken::LabToken(AllocatorBase& allocator, const DataBranch& fields) : m_field
 
 void LabToken::serialize(DataBranch& branch) const
 {
-    const Fields& f = m_fields;
-    appendLeaf(branch, "p1", f.p1);
-    appendLeaf(branch, "p2", f.p2);
-    appendLeaf(branch, "p3", f.p3);
-    appendLeaf(branch, "p4", f.p4);
-    appendLeaf(branch, "p5", f.p5);
-    appendLeaf(branch, "p6", f.p6);
-    appendLeaf(branch, "p7", f.p7);
-    appendLeaf(branch, "a1", f.a1);
-    appendLeaf(branch, "a2", f.a2);
-    appendLeaf(branch, "a3", f.a3);
-    appendLeaf(branch, "b1", f.b1);
-    appendLeaf(branch, "b2", f.b2);
-    appendLeaf(branch, "b3", f.b3);
-    appendLeaf(branch, "b4", f.b4);
-    appendLeaf(branch, "b5", f.b5);
-    appendLeaf(branch, "b6", f.b6);
-    appendLeaf(branch, "b7", f.b7);
-    appendLeaf(branch, "b8", f.b8);
-    appendLeaf(branch, "b9", f.b9);
-    appendLeaf(branch, "b10", f.b10);
-    appendLeaf(branch, "b11", f.b11);
-    appendLeaf(branch, "b12", f.b12);
-    appendLeaf(branch, "b13", f.b13);
-    appendLeaf(branch, "b14", f.b14);
-    appendLeaf(branch, "b15", f.b15);
-    appendLeaf(branch, "b16", f.b16);
-    appendLeaf(branch, "c1", f.c1);
-    appendLeaf(branch, "c2", f.c2);
-    appendLeaf(branch, "c3", f.c3);
-    appendLeaf(branch, "d1", f.d1);
-    appendLeaf(branch, "d2", f.d2);
-    appendLeaf(branch, "e1", f.e1);
-    appendLeaf(branch, "e2", f.e2);
-    appendLeaf(branch, "e3", f.e3);
-    appendLeaf(branch, "e4", f.e4);
-    appendLeaf(branch, "e5", f.e5);
-    appendLeaf(branch, "e6", f.e6);
-    appendLeaf(branch, "e7", f.e7);
-    appendLeaf(branch, "e8", f.e8);
-    appendLeaf(branch, "f1", f.f1);
-    appendLeaf(branch, "f2", f.f2);
-    appendLeaf(branch, "g1", f.g1);
-    appendLeaf(branch, "g2", f.g2);
-    appendLeaf(branch, "h1", f.h1);
-    appendLeaf(branch, "h2", f.h2);
-    appendLeaf(branch, "h3", f.h3);
-    appendLeaf(branch, "h4", f.h4);
-    appendLeaf(branch, "h5", f.h5);
-    appendLeaf(branch, "i1", f.i1);
-    appendLeaf(branch, "i2", f.i2);
-    appendLeaf(branch, "j1", f.j1);
-    appendLeaf(branch, "j2", f.j2);
-    appendLeaf(branch, "j3", f.j3);
+    for (const FieldText& field : kFieldTexts)
+        field.append(m_fields, branch.appendLeaf(field.name).value);
+}
+
+void LabToken::appendLabelText(String& out) const
+{
+    for (const FieldText& field : kFieldTexts)
+    {
+        out += field.separator;
+        field.append(m_fields, out);
+    }
 }
 
 void LabToken::appendFieldText(Phoneme value, String& out)
@@ -119,12 +151,18 @@ void LabToken::appendFieldText(bool value, String& out)
     out += value ? "1" : "0";
 }
 
+// Decimal digits straight into the line: a label line has some forty
+// numbers, and synthesis renders every label of a text.
 void LabToken::appendFieldText(int value, String& out)
 {
     if (value == -1)
+    {
         out += kNotApplicable;
-    else
-        OStringStream(out) << value;
+        return;
+    }
+    char digits[std::numeric_limits<int>::digits10 + 2];
+    const char* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out += std::string_view(digits, end - digits);
 }
 
 void LabToken::appendFieldText(const String& value, String& out)

@@ -57,6 +57,11 @@ public:
     // One leaf per field, named after it, with the field's text.
     void serialize(DataBranch& branch) const override;
 
+    // Appends the label line the voices read: the field texts joined by the
+    // fixed separators of the HTS label layout, with no blanks. The one
+    // rendering of a label, for synthesis and for label dumps alike.
+    void appendLabelText(String& out) const;
+
     const Fields& fields() const { return m_fields; }
 
     // The text of one field, as descriptions and label lines write it:

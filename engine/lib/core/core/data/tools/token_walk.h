@@ -2,6 +2,8 @@
 
 #include <core/data/token_list.h>
 
+#include <vector>
+
 namespace tts { namespace engine {
 
 // Walks the bracket pairs S...E of the list within the bounds (null = list
@@ -40,6 +42,32 @@ void forEachToken(TokenList& list, Visit visit, const TokenList::Ptr& left = Tok
         visit(token);
         token = next;
     }
+}
+
+// The same for every token whose type passes `mask`; `visit` gets the token
+// as a TokenBase pointer and tells the types apart by type().
+template <typename Visit>
+void forEachToken(TokenList& list, const TokenMask& mask, Visit visit, const TokenList::Ptr& left = TokenList::Ptr(),
+                  const TokenList::Ptr& right = TokenList::Ptr())
+{
+    for (TokenList::Ptr token = list.findR(mask, TokenList::Ptr(), left, right); token;)
+    {
+        const TokenList::Ptr next = list.findR(mask, token, left, right);
+        visit(token);
+        token = next;
+    }
+}
+
+// The tokens of class T strictly between the bounds, in order, for the
+// rules that look at a token's neighbours of the same class.
+template <typename T>
+std::vector<TokenPtr<T>> tokensBetween(const TokenList& list, const TokenList::Ptr& left = TokenList::Ptr(),
+                                       const TokenList::Ptr& right = TokenList::Ptr())
+{
+    std::vector<TokenPtr<T>> tokens;
+    for (TokenPtr<T> token = list.findR<T>(TokenList::Ptr(), left, right); token; token = list.findR<T>(token, left, right))
+        tokens.push_back(token);
+    return tokens;
 }
 
 // Visits the segments of the list that tokens of class T separate, in

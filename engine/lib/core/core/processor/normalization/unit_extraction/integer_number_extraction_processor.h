@@ -1,0 +1,31 @@
+#pragma once
+
+#include <base/tts_lang.h>
+#include <core/processor/processor_base.h>
+#include <core/processor/processor_rt.h>
+
+namespace tts { namespace engine {
+
+class DataBranch;
+class ResourceManager;
+
+// Reads digit runs out as Russian cardinal numbers: every number fragment
+// becomes a numeral text unit holding its number words, each word behind a
+// position token of the digits. Numbers are read only in Russian.
+class IntegerNumberExtractionProcessor : public ProcessorBase
+{
+public:
+    static constexpr ProcessorType kType = PT_INTEGER_NUMBER_EXTRACTION;
+
+    IntegerNumberExtractionProcessor(AllocatorBase& allocator, ResourceManager& resources, const DataBranch& parameters,
+                                     const char* name);
+
+    void run(TokenList& list) override;
+
+private:
+    TtsLang m_lang;
+};
+
+using IntegerNumberExtractionProcessorRunTime = ProcessorRunTimeOf<IntegerNumberExtractionProcessor>;
+
+} }

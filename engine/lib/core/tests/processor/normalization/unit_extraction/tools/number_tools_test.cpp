@@ -1,0 +1,135 @@
+#include <core/data/data/word_form.h>
+#include <core/data/token/word_token.h>
+#include <core/processor/normalization/unit_extraction/tools/number_tools.h>
+#include <core_test/failure.h>
+#include <core_test/token_fixture.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace tts::engine;
+
+namespace {
+
+class NumberToolsTest : public test::TokenFixture
+{
+protected:
+    // The words as "value/tags": "m" or "f" for the gender, then the case
+    // and number of a class word ("gen.pl"); a plain number word in the
+    // nominative has no tags. Every word must be a cardinal numeral with
+    // exactly one reading.
+    std::string read(const char* digits, NumeralCategory category = NUMERAL_CATEGORY_CARDINAL)
+    {
+        number_tools::NumeralWords words;
+        const bool hasWords = number_tools::numberToNumeral(env.allocator, text(digits), category, words);
+        EXPECT_EQ(hasWords, !words.empty());
+        std::string out;
+        for (const TokenPtr<WordToken>& word : words)
+        {
+            EXPECT_EQ(word->getCase(), LC_UNDEFINED);
+            EXPECT_EQ(word->getFormsList().size(), 1u);
+            const WordForm& form = word->getFormsList().front();
+            EXPECT_EQ(form.getPartOfSpeech(), POS_NUMERAL);
+            EXPECT_EQ(form.getNumeralCategory(), NUMERAL_CATEGORY_CARDINAL);
+            out += out.empty() ? "" : " ";
+            out += word->getValue().c_str();
+            out += tags(form);
+        }
+        return out;
+    }
+
+private:
+    static std::string tags(const WordForm& form)
+    {
+        static const char* const kGenders[] = {"", "m", "f"};
+        static const char* const kCases[] = {"", "nom", "gen"};
+        static const char* const kNumbers[] = {"", "sg", "pl"};
+        std::string tags = kGenders[form.getGender()];
+        if (form.getNumber() != NUMBER_UNDEFINED)
+            tags += std::string(tags.empty() ? "" : ".") + kCases[form.getCase()] + "." + kNumbers[form.getNumber()];
+        else
+            EXPECT_EQ(form.getCase(), CASE_NOMINATIVE);
+        return tags.empty() ? "" : "/" + tags;
+    }
+};
+
+TEST_F(NumberToolsTest, ReadsNumbersByClassesOfThreeDigits)
+{
+    const struct
+    {
+        const char* digits;
+        const char* words;
+    } cases[] = {
+        {"0", "ноль"},
+        {"1", "один/m"},
+        {"2", "два/m"},
+        {"7", "семь"},
+        {"10", "десять"},
+        {"15", "пятнадцать"},
+        {"40", "сорок"},
+        {"25", "двадцать пять"},
+        {"100", "сто"},
+        {"105", "сто пять"},
+        {"110", "сто десять"},
+        {"999", "девятьсот девяносто девять"},
+        {"1000", "один/f тысяча/f.nom.sg"},
+        {"1001", "один/f тысяча/f.nom.sg один/m"},
+        {"2021", "два/f тысяча/f.gen.sg двадцать один/m"},
+        {"5000", "пять тысяча/f.gen.pl"},
+        {"11000", "одиннадцать тысяча/f.gen.pl"},
+        {"21000", "двадцать один/f тысяча/f.nom.sg"},
+        {"40000", "сорок тысяча/f.gen.pl"},
+        {"100000", "сто тысяча/f.gen.pl"},
+        {"102000", "сто два/f тысяча/f.gen.sg"},
+        // A group ending in 11 to 19 takes the genitive plural whatever its length.
+        {"111000", "сто одиннадцать тысяча/f.gen.pl"},
+        {"212000", "двести двенадцать тысяча/f.gen.pl"},
+        {"1000000", "один/m миллион/m.nom.sg"},
+        // A group of zeros says nothing, not even its class word.
+        {"3000000", "три миллион/m.gen.sg"},
+        {"2000001", "два/m миллион/m.gen.sg один/m"},
+        {"1000000000", "один/m миллиард/m.nom.sg"},
+        {"123456789012345", "сто двадцать три триллион/m.gen.sg четыреста пятьдесят шесть миллиард/m.gen.pl "
+                            "семьсот восемьдесят девять миллион/m.gen.pl двенадцать тысяча/f.gen.pl триста сорок пять"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(read(c.digits), c.words) << c.digits;
+}
+
+// Above fifteen digits there is no class word left, and a leading zero is
+// read as written; only the digit 1 has a gender then.
+TEST_F(NumberToolsTest, ReadsLongNumbersAndLeadingZerosDigitByDigit)
+{
+    EXPECT_EQ(read("007"), "ноль ноль семь");
+    EXPECT_EQ(read("0121"), "ноль один/m два один/m");
+    EXPECT_EQ(read("000"), "ноль ноль ноль");
+    EXPECT_EQ(read("1234567890123456"), "один/m два три четыре пять шесть семь восемь девять ноль один/m два три четыре пять шесть");
+}
+
+TEST_F(NumberToolsTest, OnlyCardinalNumbersHaveWords)
+{
+    EXPECT_EQ(read("21", NUMERAL_CATEGORY_UNDEFINED), "двадцать один/m");
+    EXPECT_EQ(read("21", NUMERAL_CATEGORY_ORDINAL), "");
+    EXPECT_EQ(read("21", NUMERAL_CATEGORY_COLLECTIVE), "");
+    EXPECT_EQ(read(""), "");
+
+    // The output is cleared first.
+    number_tools::NumeralWords words;
+    number_tools::numberToNumeral(env.allocator, text("5"), NUMERAL_CATEGORY_CARDINAL, words);
+    EXPECT_FALSE(number_tools::numberToNumeral(env.allocator, text("5"), NUMERAL_CATEGORY_ORDINAL, words));
+    EXPECT_TRUE(words.empty());
+}
+
+TEST_F(NumberToolsTest, CharactersThatAreNotDigitsFailTheLookup)
+{
+    for (const char* digits : {"12a", "0x", "1 000", "١٢"})
+    {
+        number_tools::NumeralWords words;
+        EXPECT_EQ(test::failureOf([&] { number_tools::numberToNumeral(env.allocator, text(digits), NUMERAL_CATEGORY_CARDINAL, words); }),
+                  "success")
+            << digits;
+    }
+}
+
+}
