@@ -6,6 +6,8 @@
 #include <core/processor/phonetic/tools/lab_unit_params.h>
 #include <core/processor/phonetic/tools/lab_units.h>
 
+#include <cstddef>
+
 namespace tts { namespace engine {
 
 LabGenerationProcessor::LabGenerationProcessor(AllocatorBase& allocator, ResourceManager&, const DataBranch&,
