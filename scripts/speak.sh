@@ -11,9 +11,12 @@ cmake --build build -j"$(nproc)"
 text="${1:-Привет! Это Вельтра, синтезатор русской речи.}"
 out="${2:-$PWD/build/sample.wav}"
 
-if [ -x build/bin/veltra-say ]; then
-  build/bin/veltra-say -o "$out" "$text"
+# Speech output comes with the voices; until then the tool shows what the
+# text pipeline makes of the text (words, numbers read out, accent groups,
+# phrases), which is as far as the engine goes so far.
+if build/bin/veltra-say -o "$out" "$text" 2>/dev/null; then
   echo "Speech written to $out"
 else
-  echo "The engine libraries are built; the speaking command-line tool is not part of this build yet."
+  echo "Speech output is not available yet; the text pipeline gives:"
+  build/bin/veltra-say --pipeline TextToPhrases --dump tokens "$text"
 fi
