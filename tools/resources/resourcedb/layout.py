@@ -93,8 +93,16 @@ TABLES = (
 )
 
 
+# Blobs whose data file is named differently from the blob (the blob name is
+# fixed by the engine's configuration).
+_FILE_NAMES = {
+    "dictionaries\\syntagma_determination\\special_questions_dict.txt":
+        "dictionaries/syntagma_determination/question_words_dict.txt",
+}
+
+
 def blob_path(name):
     """Path of a blob's file relative to the data folder."""
-    return name.replace("\\", "/")
+    return _FILE_NAMES.get(name, name.replace("\\", "/"))
 
 TABLES_BY_NAME = {table.name: table for table in TABLES}
