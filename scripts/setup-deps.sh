@@ -11,6 +11,8 @@ packages=(
   libsqlite3-dev
   python3
   libpugixml-dev
+  libhtsengine-dev
+  htsengine
 )
 
 missing=()

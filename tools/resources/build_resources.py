@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Build resources.db, the engine's one data file, from the sources under data/.
 
-    /usr/bin/python3 tools/resources/build_resources.py --out build/resources.db [--data data]
+    /usr/bin/python3 tools/resources/build_resources.py --out build/resources.db [--data data] [--voices DIR]
 """
 
 import argparse
@@ -18,11 +18,14 @@ def main(argv=None):
     parser.add_argument("--out", required=True, help="path of the database to write")
     parser.add_argument("--data", default=os.path.join(_REPO, "data"),
                         help="data folder (default: the repository's data/)")
+    parser.add_argument("--voices",
+                        help="folder holding st_ru_kalvent.htsvoice and st_be_kalvent.htsvoice "
+                             "(default: <data>/voices, where a missing voice is stored as a placeholder)")
     args = parser.parse_args(argv)
     out_dir = os.path.dirname(os.path.abspath(args.out))
     os.makedirs(out_dir, exist_ok=True)
     try:
-        counts = writer.build(args.data, args.out)
+        counts = writer.build(args.data, args.out, args.voices)
     except (checks.DataError, ValueError) as error:
         print(f"build_resources: {error}", file=sys.stderr)
         return 1

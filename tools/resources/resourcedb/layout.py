@@ -53,6 +53,16 @@ BLOBS = (
     Blob("voices\\st_ru_kalvent.htsvoice", VOICE),
 )
 
+# Voice files are looked up by the file name of their blob in a folder of
+# voices: data/voices/ by default, or another one (the test voices).
+VOICES_FOLDER = "voices"
+
+
+def voice_file_name(name):
+    """File name of a voice blob inside a folder of voices."""
+    return name.rsplit("\\", 1)[-1]
+
+
 # Stored when data/voices/ has no voice file yet, so that every configured blob
 # exists; it is not a loadable voice, and synthesis with it fails until a real
 # .htsvoice file is put into data/voices/.

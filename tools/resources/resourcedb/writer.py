@@ -18,11 +18,17 @@ _STRESS_VOWELS = {
 }
 
 
-def read_blob(data_dir, blob):
-    """Bytes of a blob from the data folder; voices fall back to the placeholder."""
-    path = os.path.join(data_dir, layout.blob_path(blob.name))
-    if blob.format == layout.VOICE and not os.path.exists(path):
-        return layout.PLACEHOLDER_VOICE
+def read_blob(data_dir, blob, voices_dir=None):
+    """Bytes of a blob from the data folder. Voices are read from voices_dir by
+    the file name of their blob; without voices_dir from data/voices, where a
+    missing voice is stored as the placeholder."""
+    if blob.format == layout.VOICE:
+        folder = voices_dir if voices_dir is not None else os.path.join(data_dir, layout.VOICES_FOLDER)
+        path = os.path.join(folder, layout.voice_file_name(blob.name))
+        if voices_dir is None and not os.path.exists(path):
+            return layout.PLACEHOLDER_VOICE
+    else:
+        path = os.path.join(data_dir, layout.blob_path(blob.name))
     if not os.path.exists(path):
         raise checks.DataError(f"missing file for blob {blob.name}: {path}")
     with open(path, "rb") as stream:
@@ -80,9 +86,11 @@ def _create_table(connection, table):
     connection.execute(f"CREATE TABLE {table.name} ({', '.join(columns)}) WITHOUT ROWID")
 
 
-def build(data_dir, out_path):
-    """Write the database to out_path; return {table or "BlobResource": row count}."""
-    blobs = sorted((blob.name, read_blob(data_dir, blob)) for blob in layout.BLOBS)
+def build(data_dir, out_path, voices_dir=None):
+    """Write the database to out_path; return {table or "BlobResource": row count}.
+
+    voices_dir: folder of the voice files (see read_blob), default data/voices."""
+    blobs = sorted((blob.name, read_blob(data_dir, blob, voices_dir)) for blob in layout.BLOBS)
     tables = [(table, read_table(data_dir, table)) for table in layout.TABLES]
     rows = {table.name: table_rows for table, table_rows in tables}
     checks.check_morphology(rows["Lemma"], rows["Paradigm"], rows["Form"],

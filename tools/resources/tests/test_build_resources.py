@@ -108,6 +108,39 @@ class DatabaseContentTest(BuildFixture):
         self.assertEqual(voices["voices\\st_ru_kalvent.htsvoice"], layout.PLACEHOLDER_VOICE)
 
 
+class VoicesFolderTest(BuildFixture):
+    """A folder of voices (the build's test voices) replaces data/voices."""
+
+    def write_voices(self, names):
+        folder = os.path.join(self.tmp.name, "test-voices")
+        os.makedirs(folder, exist_ok=True)
+        for name in names:
+            with open(os.path.join(folder, name), "wb") as stream:
+                stream.write(f"[GLOBAL] {name}".encode())
+        return folder
+
+    def test_voices_are_stored_under_their_blob_names(self):
+        folder = self.write_voices(("st_ru_kalvent.htsvoice", "st_be_kalvent.htsvoice"))
+        os.makedirs(os.path.join(self.data, "voices"))
+        with open(os.path.join(self.data, "voices", "st_ru_kalvent.htsvoice"), "wb") as stream:
+            stream.write(b"voice of the data folder")
+        with contextlib.redirect_stdout(io.StringIO()):
+            self.assertEqual(build_resources.main(["--out", self.out, "--data", self.data,
+                                                   "--voices", folder]), 0)
+        db = sqlite3.connect(self.out)
+        self.addCleanup(db.close)
+        voices = dict(db.execute("SELECT Name, Data FROM BlobResource WHERE Name LIKE 'voices%'"))
+        self.assertEqual(voices, {"voices\\st_ru_kalvent.htsvoice": b"[GLOBAL] st_ru_kalvent.htsvoice",
+                                  "voices\\st_be_kalvent.htsvoice": b"[GLOBAL] st_be_kalvent.htsvoice"})
+
+    def test_a_given_folder_must_hold_every_voice(self):
+        folder = self.write_voices(("st_ru_kalvent.htsvoice",))
+        with self.assertRaises(checks.DataError) as caught:
+            writer.build(self.data, self.out, folder)
+        self.assertIn("st_be_kalvent.htsvoice", str(caught.exception))
+        self.assertFalse(os.path.exists(self.out))
+
+
 class DeterminismTest(BuildFixture):
     def test_same_rows_give_identical_bytes_whatever_their_order(self):
         path = os.path.join(self.data, "stress_ru", "brenzik_stress_word.tsv")
