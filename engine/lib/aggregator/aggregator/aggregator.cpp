@@ -8,10 +8,13 @@
 #include <base/enum.h>
 #include <core/data/token_id.h>
 #include <core/data/token_list.h>
+#include <core/processor/acoustic/lab_to_speech_processor.h>
 #include <core/processor/final_processor.h>
 #include <core/processor/initial_processor.h>
 #include <core/processor/processor_rt.h>
 #include <core/resource/resource_rt.h>
+
+#include <algorithm>
 
 namespace tts { namespace engine {
 
@@ -134,6 +137,33 @@ void Aggregator::run(const char* text)
     runPipeline(input);
 }
 
+unsigned Aggregator::getSampleFreq() const
+{
+    TTS_ASSERT(m_labToSpeechProcessor != NULL);
+    return m_labToSpeechProcessor->getSampleFreq();
+}
+
+std::size_t Aggregator::getSpeechChunkCount() const
+{
+    TTS_ASSERT(m_labToSpeechProcessor != NULL);
+    return m_labToSpeechProcessor->getSpeechChunkCount();
+}
+
+void Aggregator::synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes)
+{
+    TTS_ASSERT(m_labToSpeechProcessor != NULL);
+    ScopedDiagnosticsLogListener logListener(m_allocator, m_diagnostics);
+    m_log.info() << "Start to synthesise speech chunk: " << index << "/" << getSpeechChunkCount();
+    m_labToSpeechProcessor->synthesiseSpeechChunk(index, bytes);
+}
+
+void Aggregator::synthesiseSpeechChunk(std::size_t index, SpeechSampleSink& sink)
+{
+    TTS_ASSERT(m_labToSpeechProcessor != NULL);
+    ScopedDiagnosticsLogListener logListener(m_allocator, m_diagnostics);
+    m_labToSpeechProcessor->synthesiseSpeechChunk(index, sink);
+}
+
 void Aggregator::replacePipeline(const ProcessorConfigList& configs)
 {
     // The special pointers are cleared first so that every processor is
@@ -187,6 +217,12 @@ void Aggregator::findSpecialProcessors()
     TTS_ASSERT(FinalBase->type() == PT_FINAL);
     m_initialProcessor = boost::static_pointer_cast<InitialProcessor>(InitialBase);
     m_finalProcessor = boost::static_pointer_cast<FinalProcessor>(FinalBase);
+    const auto labToSpeech = std::find_if(m_processors.begin(), m_processors.end(),
+                                          [](const boost::shared_ptr<ProcessorBase>& processor) {
+                                              return processor->type() == PT_LAB_TO_SPEECH;
+                                          });
+    if (labToSpeech != m_processors.end())
+        m_labToSpeechProcessor = boost::static_pointer_cast<LabToSpeechProcessor>(*labToSpeech);
 }
 
 void Aggregator::runPipeline(const TokenDescriptionList& input)

@@ -15,6 +15,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tts { namespace engine {
@@ -26,6 +28,7 @@ class InitialProcessor;
 class LabToSpeechProcessor;
 class ProcessorBase;
 class ResourceBase;
+class SpeechSampleSink;
 
 // The facade of the engine library. It owns everything one speech engine
 // needs: its allocator tree, the file system over the resource database, the
@@ -63,6 +66,17 @@ public:
 
     // Text run (UTF-8) through a pipeline that ends in speech.
     void run(const char* text);
+
+    // The speech of the last text run, from the pipeline's label-to-speech
+    // processor (each fails when the pipeline has none): the voice's sampling
+    // frequency in hertz, the number of speech chunks, and the synthesis of
+    // one chunk, appended to `bytes` as 16-bit little-endian samples or
+    // handed to `sink` in blocks. A chunk index not below the count throws
+    // std::out_of_range.
+    unsigned getSampleFreq() const;
+    std::size_t getSpeechChunkCount() const;
+    void synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes);
+    void synthesiseSpeechChunk(std::size_t index, SpeechSampleSink& sink);
 
 private:
     using Processors = std::vector<boost::shared_ptr<ProcessorBase>, StlAllocator<boost::shared_ptr<ProcessorBase>>>;

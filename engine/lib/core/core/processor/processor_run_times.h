@@ -1,6 +1,7 @@
 #pragma once
 
 #include <base/memory/proxy_allocator.h>
+#include <core/processor/acoustic/lab_to_speech_processor.h>
 #include <core/processor/final_processor.h>
 #include <core/processor/initial_processor.h>
 #include <core/processor/linguistic/accent_group_base_determination_processor.h>
@@ -20,6 +21,7 @@
 #include <core/processor/normalization/word_determination_processor.h>
 #include <core/processor/normalization/yo_letter_placement_processor.h>
 #include <core/processor/phonetic/lab_generation_processor.h>
+#include <core/processor/phonetic/letter_to_phoneme_conversion_be_processor.h>
 #include <core/processor/phonetic/letter_to_phoneme_conversion_ru_processor.h>
 #include <core/processor/phonetic/phoneme_replacement_processor.h>
 #include <core/processor/phonetic/pronunciation_normalization_processor.h>
@@ -71,7 +73,9 @@ private:
         LetterToPhonemeConversionRuProcessorRunTime,
         PhonemeReplacementProcessorRunTime,
         SyllabificationProcessorRunTime,
-        PronunciationNormalizationProcessorRunTime
+        PronunciationNormalizationProcessorRunTime,
+        LetterToPhonemeConversionBeProcessorRunTime,
+        LabToSpeechProcessorRunTime
     > m_runTimes;
 };
 

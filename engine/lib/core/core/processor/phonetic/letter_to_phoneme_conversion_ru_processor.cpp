@@ -12,8 +12,6 @@
 #include <core/resource/resource/dictionary/simple_dictionary.h>
 #include <core/tools/parameters.h>
 
-#include <vector>
-
 namespace tts { namespace engine {
 
 namespace {
@@ -145,17 +143,12 @@ void LetterToPhonemeConversionRuProcessor::convertGroup(TokenList& list, const T
 
     const PhonemicWordRun words(list, start, end);
     const Group group{list, start, end, words};
-    std::vector<WordPhonemes> agPhonemeList(words.size());
-    for (std::size_t word = 0; word < words.size(); ++word)
-        for (std::size_t index = 0; index < words.length(word); ++index)
-            convertLetter(group, russianLetterAt(words, word, index), agPhonemeList[word]);
-
-    for (std::size_t word = 0; word < words.size(); ++word)
-    {
-        const std::size_t undefined = replaceWordByPhonemes(allocator(), list, words.token(word), agPhonemeList[word]);
-        for (std::size_t i = 0; i < undefined; ++i)
-            log().warning() << "Undefined phoneme was found.";
-    }
+    const std::size_t undefined = replaceWordsByPhonemes(
+        allocator(), list, words, [&](std::size_t word, std::size_t index, WordPhonemes& phonemes) {
+            convertLetter(group, russianLetterAt(words, word, index), phonemes);
+        });
+    for (std::size_t i = 0; i < undefined; ++i)
+        log().warning() << "Undefined phoneme was found.";
 }
 
 TokenPtr<PhonemicWordToken> LetterToPhonemeConversionRuProcessor::withRussianLetters(const PhonemicWordToken& word) const

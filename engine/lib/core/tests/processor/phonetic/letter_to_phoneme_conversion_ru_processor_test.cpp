@@ -15,29 +15,10 @@ using namespace tts::engine;
 
 namespace {
 
-struct Case
-{
-    const char* words;
-    const char* phonemes;
-};
-
 class LetterToPhonemeConversionRuTest : public test::PhoneticFixture
 {
 protected:
-    // Converts each case in a list of its own; none may warn.
-    void expectPhonemes(const std::vector<Case>& cases)
-    {
-        const auto processor = converter();
-        for (const Case& c : cases)
-        {
-            SCOPED_TRACE(c.words);
-            list.removeAll<TokenBase>();
-            appendWords(c.words);
-            run(*processor);
-            EXPECT_EQ(phonemes(), c.phonemes);
-            EXPECT_EQ(warnings, std::vector<std::string>());
-        }
-    }
+    void expectPhonemes(const std::vector<test::PhonemeCase>& cases) { expectConverted(*converter(), cases); }
 };
 
 TEST_F(LetterToPhonemeConversionRuTest, ConvertsWordsOfTheGroupByTheirLetters)

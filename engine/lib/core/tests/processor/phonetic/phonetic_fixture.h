@@ -30,6 +30,14 @@
 
 namespace tts { namespace engine { namespace test {
 
+// Phonemic words in the notation of PhoneticFixture::appendWords and the
+// phonemes they convert to in that of PhoneticFixture::phonemes.
+struct PhonemeCase
+{
+    const char* words;
+    const char* phonemes;
+};
+
 // The phonetic processors of the Russian pipeline over lists as the stage
 // before them leaves them, with their dictionaries registered under their
 // pipeline names: "под" reduces its own stressed о as a secondary word,
@@ -102,6 +110,20 @@ protected:
         for (std::size_t i = logged; i < env.listener.messages.size(); ++i)
             if (env.listener.messages[i].severity == SEVERITY_WARNING)
                 warnings.push_back(env.listener.messages[i].text);
+    }
+
+    // Converts each case in a list of its own; none may warn.
+    void expectConverted(ProcessorBase& processor, const std::vector<PhonemeCase>& cases)
+    {
+        for (const PhonemeCase& c : cases)
+        {
+            SCOPED_TRACE(c.words);
+            list.removeAll<TokenBase>();
+            appendWords(c.words);
+            run(processor);
+            EXPECT_EQ(phonemes(), c.phonemes);
+            EXPECT_EQ(warnings, std::vector<std::string>());
+        }
     }
 
     // The accent groups of the list in the phoneme notation; a phonemic word

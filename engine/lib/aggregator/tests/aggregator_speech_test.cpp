@@ -1,0 +1,137 @@
+// Speech through the whole engine: the text-to-speech pipeline over the
+// fixture resource database, whose voices are the test voices.
+#include <aggregator/aggregator.h>
+#include <aggregator_test/aggregator_fixture.h>
+#include <base/data_branch.h>
+#include <base/string/istring_stream.h>
+#include <base_test/failure_text.h>
+#include <core/processor/acoustic/speech_sample_sink.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace tts::engine;
+using test::failureText;
+
+namespace {
+
+class CollectingSink : public SpeechSampleSink
+{
+public:
+    bool onSpeechSamples(const Samples& block) override
+    {
+        samples.insert(samples.end(), block.begin(), block.end());
+        return true;
+    }
+
+    std::vector<std::int16_t> samples;
+};
+
+class AggregatorSpeechTest : public ::testing::Test, public test::AggregatorFixture
+{
+protected:
+    std::unique_ptr<Aggregator> fixtureEngine()
+    {
+        DataBranch construction(env.allocator, "Construction");
+        OStringStream(construction.appendLeaf("ConnectionString").value) << VELTRA_FIXTURE_DB;
+        return std::make_unique<Aggregator>(host, nullptr, 0, construction);
+    }
+
+    // A configuration of the language and pipeline, with the user leaves given.
+    DataBranch configuration(const char* language, const char* pipeline, const test::Leaves& user = {})
+    {
+        DataBranch tree(env.allocator, "Configuration");
+        OStringStream(tree.appendLeaf("Language").value) << language;
+        OStringStream(tree.appendBranch("Developer").appendLeaf("Pipeline").value) << pipeline;
+        DataBranch& userBranch = tree.appendBranch("User");
+        for (const auto& leaf : user)
+            userBranch.appendLeaf(leaf.first.c_str()).value = leaf.second.c_str();
+        return tree;
+    }
+
+    // The bytes of every chunk of the text, in order.
+    std::vector<std::uint8_t> speechOf(Aggregator& aggregator, const char* text)
+    {
+        aggregator.run(text);
+        std::vector<std::uint8_t> bytes;
+        for (std::size_t i = 0; i < aggregator.getSpeechChunkCount(); ++i)
+            aggregator.synthesiseSpeechChunk(i, bytes);
+        return bytes;
+    }
+};
+
+TEST_F(AggregatorSpeechTest, SpeechNeedsALabToSpeechProcessor)
+{
+    auto aggregator = makeAggregator();
+    aggregator->commitProcessorConfig(pipeline({"Initial", "Final"}));
+    std::vector<std::uint8_t> bytes;
+    CollectingSink sink;
+    EXPECT_EQ(failureText([&] { aggregator->getSampleFreq(); }), "m_labToSpeechProcessor != NULL");
+    EXPECT_EQ(failureText([&] { aggregator->getSpeechChunkCount(); }), "m_labToSpeechProcessor != NULL");
+    EXPECT_EQ(failureText([&] { aggregator->synthesiseSpeechChunk(0, bytes); }), "m_labToSpeechProcessor != NULL");
+    EXPECT_EQ(failureText([&] { aggregator->synthesiseSpeechChunk(0, sink); }), "m_labToSpeechProcessor != NULL");
+}
+
+TEST_F(AggregatorSpeechTest, TextToSpeechSpeaksBothLanguagesAtTheirVoicesFrequencies)
+{
+    auto aggregator = fixtureEngine();
+    const struct
+    {
+        const char* language;
+        unsigned sampleFreq;
+    } cases[] = {{"ru", 48000}, {"be", 44100}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        aggregator->config(configuration(c.language, "TextToSpeech"));
+        EXPECT_EQ(aggregator->getSampleFreq(), c.sampleFreq);
+        env.listener.messages.clear();
+        const std::vector<std::uint8_t> bytes = speechOf(*aggregator, "мама.");
+        const std::size_t count = aggregator->getSpeechChunkCount();
+        ASSERT_GE(count, 1u);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_TRUE(env.listener.contains(SEVERITY_INFO, "Start to synthesise speech chunk: 0/" + std::to_string(count)));
+
+        // The streaming form gives the same samples.
+        CollectingSink sink;
+        for (std::size_t i = 0; i < count; ++i)
+            aggregator->synthesiseSpeechChunk(i, sink);
+        ASSERT_EQ(bytes.size(), 2 * sink.samples.size());
+        for (std::size_t i = 0; i < sink.samples.size(); ++i)
+            ASSERT_EQ(bytes[2 * i] | bytes[2 * i + 1] << 8, static_cast<std::uint16_t>(sink.samples[i])) << i;
+
+        std::vector<std::uint8_t> more;
+        EXPECT_THROW(aggregator->synthesiseSpeechChunk(count, more), std::out_of_range);
+    }
+}
+
+TEST_F(AggregatorSpeechTest, RateAndPitchOfTheConfigurationReachTheSynthesiser)
+{
+    auto aggregator = fixtureEngine();
+    const auto speech = [&](const test::Leaves& user) {
+        aggregator->config(configuration("ru", "TextToSpeech", user));
+        return speechOf(*aggregator, "мама.");
+    };
+    const std::vector<std::uint8_t> plain = speech({});
+    EXPECT_LT(speech({{"Rate", "2"}}).size(), plain.size() * 3 / 4);
+    const std::vector<std::uint8_t> higher = speech({{"Pitch", "4"}});
+    EXPECT_EQ(higher.size(), plain.size());
+    EXPECT_NE(higher, plain);
+}
+
+TEST_F(AggregatorSpeechTest, APipelineWithoutSpeechDropsTheSpeechOfTheConfigurationBefore)
+{
+    auto aggregator = fixtureEngine();
+    aggregator->config(configuration("ru", "TextToSpeech"));
+    aggregator->run("мама.");
+    aggregator->config(configuration("ru", "TextToLabs"));
+    EXPECT_EQ(failureText([&] { aggregator->getSpeechChunkCount(); }), "m_labToSpeechProcessor != NULL");
+    EXPECT_EQ(failureText([&] { aggregator->run("мама."); }), "m_labToSpeechProcessor");
+}
+
+}

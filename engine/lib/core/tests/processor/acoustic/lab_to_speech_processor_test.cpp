@@ -1,0 +1,291 @@
+#include <core/processor/acoustic/lab_to_speech_processor.h>
+
+#include <base_test/temporary_directory.h>
+#include <core/data/token/lab_token.h>
+#include <core/processor/phonetic/lab_generation_processor.h>
+#include <core/resource/resource/voice_resource.h>
+#include <core_test/failure.h>
+#include <core_test/logged_texts.h>
+#include <core_test/processor_fixture.h>
+#include <core_test/scoped_environment_variable.h>
+#include <core_test/syllabified_list_builder.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace tts::engine;
+
+namespace {
+
+// What the resource builder stores while there is no voice file.
+const char* const kPlaceholderVoice = "VELTRA PLACEHOLDER VOICE: no .htsvoice file in data/voices\n";
+
+// Two phrases, so two pauses between them: two chunks.
+const char* const kTwoPhrases = "m aa - m ay || d oo m";
+
+std::string fileContent(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Keeps every block it receives. It answers false, which must not stop the
+// synthesis.
+class CollectingSink : public SpeechSampleSink
+{
+public:
+    bool onSpeechSamples(const Samples& block) override
+    {
+        blockSizes.push_back(block.size());
+        samples.insert(samples.end(), block.begin(), block.end());
+        return false;
+    }
+
+    std::vector<std::size_t> blockSizes;
+    std::vector<std::int16_t> samples;
+};
+
+class LabToSpeechProcessorTest : public test::ProcessorFixture
+{
+protected:
+    LabToSpeechProcessorTest() { addVoice("Russian", fileContent(VELTRA_TEST_VOICE_RU)); }
+
+    // Stores `bytes` as a voice blob and registers a voice resource named
+    // `name` over it.
+    void addVoice(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = "voices\\" + name + ".htsvoice";
+        db.blob(path, bytes);
+        addResource<VoiceResource>(name.c_str(), {{"path", path}});
+    }
+
+    std::unique_ptr<LabToSpeechProcessor> makeSpeech(test::ResourceLeaves leaves)
+    {
+        return makeProcessor<LabToSpeechProcessor>(leaves, "LabToSpeech");
+    }
+
+    // A processor with the Russian test voice and the parameters given.
+    std::unique_ptr<LabToSpeechProcessor> russianSpeech(test::ResourceLeaves leaves = {})
+    {
+        DataBranch parameters = parametersOf(leaves);
+        parameters.appendLeaf("VoiceName").value = "Russian";
+        return std::make_unique<LabToSpeechProcessor>(env.allocator, resources, parameters, "LabToSpeech");
+    }
+
+    // Runs the processor over the labels of the phrases that `text` writes
+    // (see SyllabifiedListBuilder).
+    void speak(LabToSpeechProcessor& speech, const std::string& text)
+    {
+        test::SyllabifiedListBuilder(list).phrases(text);
+        m_labGeneration->run(list);
+        speech.run(list);
+    }
+
+    std::vector<std::uint8_t> bytesOf(LabToSpeechProcessor& speech, std::size_t index)
+    {
+        std::vector<std::uint8_t> bytes;
+        speech.synthesiseSpeechChunk(index, bytes);
+        return bytes;
+    }
+
+    std::vector<std::int16_t> samplesOf(LabToSpeechProcessor& speech, std::size_t index)
+    {
+        CollectingSink sink;
+        speech.synthesiseSpeechChunk(index, sink);
+        return sink.samples;
+    }
+
+    // The samples of one word of two syllables spoken with the parameters given.
+    std::vector<std::int16_t> wordSamples(test::ResourceLeaves leaves)
+    {
+        const auto speech = russianSpeech(leaves);
+        speak(*speech, "m aa - m ay");
+        return samplesOf(*speech, 0);
+    }
+
+    // Voices are copied into files here while they load.
+    test::TemporaryDirectory temporary;
+    test::ScopedEnvironmentVariable tmpdir{"TMPDIR", temporary.path()};
+
+private:
+    std::unique_ptr<LabGenerationProcessor> m_labGeneration = makeProcessor<LabGenerationProcessor>();
+};
+
+TEST_F(LabToSpeechProcessorTest, NeedsAVoiceResource)
+{
+    EXPECT_EQ(test::failureOf([&] { makeSpeech({{"VoiceName", "Voice"}}); }), "ret && \"Can't find resource.\"");
+    EXPECT_EQ(test::failureOf([&] { makeSpeech({}); }), "false");
+    EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "There is no 'VoiceName' list in databranch."));
+}
+
+TEST_F(LabToSpeechProcessorTest, AVoiceTheSynthesiserCannotReadStopsTheConfigurationAndLeavesNoFile)
+{
+    const std::pair<const char*, std::string> voices[] = {{"Placeholder", kPlaceholderVoice}, {"Empty", ""}};
+    for (const auto& voice : voices)
+    {
+        SCOPED_TRACE(voice.first);
+        env.listener.messages.clear();
+        addVoice(voice.first, voice.second);
+        EXPECT_EQ(test::failureOf([&] { makeSpeech({{"VoiceName", voice.first}}); }),
+                  "Error: HTS voices cannot be loaded.");
+        EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "msg:  Error: HTS voices cannot be loaded."));
+        EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+    }
+}
+
+TEST_F(LabToSpeechProcessorTest, AVoiceThatCannotBeCopiedToAFileCannotBeLoaded)
+{
+    addVoice("Voice", fileContent(VELTRA_TEST_VOICE_RU));
+    const test::ScopedEnvironmentVariable missing("TMPDIR", temporary.filePath("missing"));
+    EXPECT_EQ(test::failureOf([&] { makeSpeech({{"VoiceName", "Voice"}}); }), "Error: HTS voices cannot be loaded.");
+    EXPECT_EQ(test::loggedTexts(env.listener, SEVERITY_ERROR, "LabToSpeech"),
+              std::vector<std::string>{"Can't write the voice to a temporary file: No such file or directory"});
+}
+
+TEST_F(LabToSpeechProcessorTest, TheSamplingFrequencyIsTheVoicesAndItsCopyIsGoneOnceLoaded)
+{
+    addVoice("Belarusian", fileContent(VELTRA_TEST_VOICE_BE));
+    EXPECT_EQ(russianSpeech()->getSampleFreq(), 48000u);
+    EXPECT_EQ(makeSpeech({{"VoiceName", "Belarusian"}})->getSampleFreq(), 44100u);
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+}
+
+TEST_F(LabToSpeechProcessorTest, RunCutsTheLabelsIntoChunksAndEmptiesTheList)
+{
+    const auto speech = russianSpeech();
+    EXPECT_EQ(speech->getSpeechChunkCount(), 0u);
+    env.listener.messages.clear();
+    speak(*speech, kTwoPhrases);
+    EXPECT_EQ(speech->getSpeechChunkCount(), 2u);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(test::loggedTexts(env.listener, SEVERITY_INFO, "LabToSpeech"),
+              (std::vector<std::string>{"LabToSpeechProcessor begin", "LabToSpeechProcessor end"}));
+    // The chunks of a run replace those of the one before.
+    speak(*speech, "m aa");
+    EXPECT_EQ(speech->getSpeechChunkCount(), 1u);
+}
+
+TEST_F(LabToSpeechProcessorTest, BothFormsGiveTheSameSamplesTheStreamInBlocks)
+{
+    const auto speech = russianSpeech();
+    speak(*speech, kTwoPhrases);
+    for (std::size_t index = 0; index < speech->getSpeechChunkCount(); ++index)
+    {
+        SCOPED_TRACE(index);
+        std::vector<std::uint8_t> bytes = {0xAB};
+        speech->synthesiseSpeechChunk(index, bytes);
+        CollectingSink sink;
+        speech->synthesiseSpeechChunk(index, sink);
+
+        ASSERT_GT(sink.samples.size(), LabToSpeechProcessor::kSampleBlockSize);
+        ASSERT_EQ(bytes.size(), 1 + 2 * sink.samples.size());
+        EXPECT_EQ(bytes.front(), 0xAB);
+        for (std::size_t i = 0; i < sink.samples.size(); ++i)
+        {
+            const auto sample = static_cast<std::uint16_t>(sink.samples[i]);
+            ASSERT_EQ(bytes[1 + 2 * i], sample & 0xFF) << i;
+            ASSERT_EQ(bytes[2 + 2 * i], sample >> 8) << i;
+        }
+        // Full blocks, the rest in the last one.
+        for (std::size_t b = 0; b + 1 < sink.blockSizes.size(); ++b)
+            EXPECT_EQ(sink.blockSizes[b], LabToSpeechProcessor::kSampleBlockSize);
+        EXPECT_GT(sink.blockSizes.back(), 0u);
+        EXPECT_LE(sink.blockSizes.back(), LabToSpeechProcessor::kSampleBlockSize);
+        // Not all silence.
+        EXPECT_NE(std::count(sink.samples.begin(), sink.samples.end(), 0), static_cast<long>(sink.samples.size()));
+    }
+    // Each synthesis starts afresh.
+    EXPECT_EQ(samplesOf(*speech, 1), samplesOf(*speech, 1));
+    EXPECT_NE(samplesOf(*speech, 0), samplesOf(*speech, 1));
+}
+
+TEST_F(LabToSpeechProcessorTest, AChunkIndexNotBelowTheCountThrowsOutOfRange)
+{
+    const auto speech = russianSpeech();
+    std::vector<std::uint8_t> bytes;
+    CollectingSink sink;
+    EXPECT_THROW(speech->synthesiseSpeechChunk(0, bytes), std::out_of_range);
+    speak(*speech, kTwoPhrases);
+    EXPECT_THROW(speech->synthesiseSpeechChunk(2, bytes), std::out_of_range);
+    EXPECT_THROW(speech->synthesiseSpeechChunk(2, sink), std::out_of_range);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(sink.blockSizes.empty());
+}
+
+// A list without labels still has its one chunk: with no labels it is no
+// sound, not a failure of the synthesiser.
+TEST_F(LabToSpeechProcessorTest, AnEmptyChunkIsSilence)
+{
+    const auto speech = russianSpeech();
+    speak(*speech, kTwoPhrases);
+    ASSERT_FALSE(bytesOf(*speech, 0).empty());
+
+    env.listener.messages.clear();
+    speech->run(list);
+    ASSERT_EQ(speech->getSpeechChunkCount(), 1u);
+    std::vector<std::uint8_t> bytes;
+    CollectingSink sink;
+    EXPECT_EQ(test::failureOf([&] {
+                  speech->synthesiseSpeechChunk(0, bytes);
+                  speech->synthesiseSpeechChunk(0, sink);
+              }),
+              "");
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(sink.blockSizes.empty());
+    EXPECT_TRUE(test::loggedTexts(env.listener, SEVERITY_ERROR, "Base").empty());
+}
+
+TEST_F(LabToSpeechProcessorTest, RateChangesTheLengthAndPitchTheSound)
+{
+    const std::vector<std::int16_t> plain = wordSamples({});
+    EXPECT_EQ(wordSamples({{"Rate", "1"}, {"Pitch", "0"}}), plain);
+    EXPECT_LT(wordSamples({{"Rate", "2"}}).size(), plain.size() * 3 / 4);
+    EXPECT_GT(wordSamples({{"Rate", "0.5"}}).size(), plain.size() * 3 / 2);
+    for (const char* pitch : {"4", "-4"})
+    {
+        const std::vector<std::int16_t> shifted = wordSamples({{"Pitch", pitch}});
+        EXPECT_EQ(shifted.size(), plain.size()) << pitch;
+        EXPECT_NE(shifted, plain) << pitch;
+    }
+}
+
+TEST_F(LabToSpeechProcessorTest, ARateNotAboveZeroIsOneWithAWarning)
+{
+    const std::vector<std::int16_t> plain = wordSamples({});
+    const struct
+    {
+        const char* rate;
+        const char* warning;
+    } cases[] = {
+        {"0", "Bad speech rate: 0. Default value has been setted (1.0f)."},
+        {"-1.5", "Bad speech rate: -1.5. Default value has been setted (1.0f)."},
+        {"fast", "Bad speech rate: 0. Default value has been setted (1.0f)."},
+    };
+    for (const auto& c : cases)
+    {
+        env.listener.messages.clear();
+        EXPECT_EQ(wordSamples({{"Rate", c.rate}}), plain) << c.rate;
+        EXPECT_EQ(test::loggedTexts(env.listener, SEVERITY_WARNING, "LabToSpeech"), std::vector<std::string>{c.warning})
+            << c.rate;
+    }
+}
+
+TEST_F(LabToSpeechProcessorTest, ASamplingFrequencyParameterIsIgnoredWithAWarning)
+{
+    env.listener.messages.clear();
+    const auto speech = russianSpeech({{"SampleFreq", "22050"}});
+    EXPECT_EQ(speech->getSampleFreq(), 48000u);
+    EXPECT_EQ(test::loggedTexts(env.listener, SEVERITY_WARNING, "LabToSpeech"),
+              std::vector<std::string>{"Unknown parametr in dataBranch: SampleFreq. Ignored."});
+}
+
+}
