@@ -1,0 +1,58 @@
+#include <sapi/class_factory.h>
+
+#include <sapi/server_module.h>
+
+#include <new>
+
+namespace sapi {
+
+ClassFactory::ClassFactory(ServerModule& module, EngineObjectCreator creator)
+    : m_module(module)
+    , m_creator(std::move(creator))
+{
+}
+
+platform::HRESULT ClassFactory::CreateInstance(std::shared_ptr<EngineObject>* object)
+{
+    if (!object)
+        return platform::E_POINTER;
+    object->reset();
+    // Nothing may escape to the host.
+    try
+    {
+        std::unique_ptr<EngineObject> created;
+        const platform::HRESULT result = m_creator(created);
+        if (platform::FAILED(result))
+            return result;
+        if (!created)
+            return platform::E_FAIL;
+        ServerModule& module = m_module;
+        module.Lock();
+        // Should the shared pointer fail to allocate its count, it deletes the
+        // object and unlocks the module itself.
+        *object = std::shared_ptr<EngineObject>(created.release(), [&module](EngineObject* engineObject) {
+            delete engineObject;
+            module.Unlock();
+        });
+        return platform::S_OK;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return platform::E_OUTOFMEMORY;
+    }
+    catch (...)
+    {
+        return platform::E_FAIL;
+    }
+}
+
+platform::HRESULT ClassFactory::LockServer(bool lock)
+{
+    if (lock)
+        m_module.Lock();
+    else
+        m_module.Unlock();
+    return platform::S_OK;
+}
+
+}
