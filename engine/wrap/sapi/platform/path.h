@@ -15,4 +15,7 @@ std::wstring FolderOf(const std::wstring& path);
 // `folder` with a separator at its end, unless it is empty or has one.
 std::wstring WithTrailingSeparator(std::wstring folder);
 
+// True when `path` (UTF-8) names an existing file that is not a folder.
+bool FileExists(const std::string& path);
+
 } }
