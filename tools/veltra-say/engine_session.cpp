@@ -33,18 +33,18 @@ void buildConfiguration(const Options& options, DataBranch& tree)
 
 }
 
-EngineSession::EngineSession(const Options& options, const std::string& databasePath)
-    : m_log(m_allocator)
-    , m_listener(m_allocator, std::cerr, logMask(options))
+EngineSession::EngineSession(DefaultAllocator& allocator, const Options& options, const std::string& databasePath)
+    : m_log(allocator)
+    , m_listener(allocator, std::cerr, logMask(options))
 {
     m_log.addListener(m_listener);
     try
     {
-        DataBranch construction(m_allocator, "Construction");
+        DataBranch construction(allocator, "Construction");
         OStringStream(construction.appendLeaf("ConnectionString").value) << databasePath.c_str();
-        m_aggregator = std::make_unique<Aggregator>(m_allocator, nullptr, 0, construction);
+        m_aggregator = std::make_unique<Aggregator>(allocator, nullptr, 0, construction);
 
-        DataBranch configuration(m_allocator, "Configuration");
+        DataBranch configuration(allocator, "Configuration");
         buildConfiguration(options, configuration);
         m_aggregator->config(configuration);
     }

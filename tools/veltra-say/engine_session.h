@@ -12,20 +12,20 @@
 
 namespace veltra {
 
-// The engine as this tool hosts it: the process-wide allocator and log (its
-// messages go to standard error: warnings and errors always, information
-// with --verbose) and one aggregator configured from the options.
+// The engine as this tool hosts it: the process-wide log (its messages go
+// to standard error: warnings and errors always, information with
+// --verbose) and one aggregator configured from the options, both drawing
+// on the process-wide allocator, which the caller owns and keeps alive
+// longer.
 class EngineSession
 {
 public:
-    EngineSession(const Options& options, const std::string& databasePath);
+    EngineSession(tts::engine::DefaultAllocator& allocator, const Options& options, const std::string& databasePath);
     ~EngineSession();
 
     tts::engine::Aggregator& aggregator() { return *m_aggregator; }
-    tts::engine::AllocatorBase& allocator() { return m_allocator; }
 
 private:
-    tts::engine::DefaultAllocator m_allocator;
     tts::engine::Log m_log;
     tts::engine::OStreamLogListener m_listener;
     std::unique_ptr<tts::engine::Aggregator> m_aggregator;

@@ -1,13 +1,12 @@
 // veltra-say: speaks text with the Veltra engine, or shows what the engine
 // makes of it (--dump). Its interface is a contract for scripts and tests.
 #include "engine_session.h"
+#include "label_dump.h"
 #include "options.h"
-#include "text_input.h"
+#include "pipeline_input.h"
 #include "token_dump.h"
 
-#include <base/data_branch.h>
-#include <base/exception.h>
-#include <base/string/istring_stream.h>
+#include <base/memory/default_allocator.h>
 #include <core/data/token_description.h>
 
 #include <unistd.h>
@@ -37,22 +36,21 @@ std::string defaultDatabasePath()
 
 void checkSupported(const Options& options)
 {
-    if (options.dump == DumpKind::Labels)
-        throw UsageError("--dump labels is not available in this build yet");
     if (options.dump == DumpKind::None)
-        throw UsageError("speech output is not available in this build yet; use --dump tokens");
+        throw UsageError("speech output is not available in this build yet; use --dump tokens or --dump labels");
 }
 
-int dumpTokens(EngineSession& session, const std::string& text)
+// Runs the input through the pipeline and prints what it became; nothing is
+// printed when the engine fails.
+int dump(EngineSession& session, const Options& options, const tts::engine::TokenDescriptionList& input)
 {
     using namespace tts::engine;
-    AllocatorBase& allocator = session.allocator();
-    TokenDescriptionList input{StlAllocator<TokenDescription>(allocator)};
-    input.emplace_back(allocator, "Text");
-    OStringStream(input.back().fields.appendLeaf("value").value) << text.c_str();
-    TokenDescriptionList output{StlAllocator<TokenDescription>(allocator)};
+    TokenDescriptionList output{input.get_allocator()};
     session.aggregator().run(input, output);
-    writeTokenDump(output, std::cout);
+    if (options.dump == DumpKind::Labels)
+        writeLabelDump(output, std::cout);
+    else
+        writeTokenDump(output, std::cout);
     std::cout.flush();
     return 0;
 }
@@ -61,8 +59,9 @@ int dumpTokens(EngineSession& session, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    tts::engine::DefaultAllocator allocator;
+    tts::engine::TokenDescriptionList input{tts::engine::StlAllocator<tts::engine::TokenDescription>(allocator)};
     Options options;
-    std::string text;
     try
     {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -76,7 +75,7 @@ int main(int argc, char** argv)
             options.database = defaultDatabasePath();
         if (access(options.database.c_str(), R_OK) != 0)
             throw UsageError("cannot read the resource database '" + options.database + "'");
-        text = readInputText(options);
+        readPipelineInput(options, input);
     }
     catch (const UsageError& e)
     {
@@ -86,8 +85,8 @@ int main(int argc, char** argv)
 
     try
     {
-        EngineSession session(options, options.database);
-        return dumpTokens(session, text);
+        EngineSession session(allocator, options, options.database);
+        return dump(session, options, input);
     }
     catch (const std::exception& e)
     {

@@ -25,18 +25,35 @@ std::string number(const std::string& option, const std::string& text)
     return text;
 }
 
+// The pipeline that ends in the labels --dump labels prints.
+const char* const kLabelPipeline = "TextToLabs";
+
+// What the options say together: one input at most, and the pipeline a
+// dump of labels needs.
+void completeCombination(Options& options, bool pipelineGiven)
+{
+    if (!options.tokensFile.empty() && (!options.words.empty() || !options.textFile.empty()))
+        throw UsageError("--tokens cannot be combined with TEXT or -f");
+    if (options.dump != DumpKind::Labels)
+        return;
+    if (pipelineGiven && options.pipeline != kLabelPipeline)
+        throw UsageError("--dump labels runs the " + std::string(kLabelPipeline) + " pipeline, not " + options.pipeline);
+    options.pipeline = kLabelPipeline;
+}
+
 }
 
 const char* usageLine()
 {
     return "usage: veltra-say [--db PATH] [--lang ru|be] [--pipeline NAME] [--punct] [--morph] "
-           "[--rate F] [--pitch F] [--dump tokens|labels] [-o FILE.wav] [-f FILE] [--verbose] [TEXT...]";
+           "[--rate F] [--pitch F] [--dump tokens|labels] [-o FILE.wav] [-f FILE | --tokens FILE] [--verbose] [TEXT...]";
 }
 
 Options parseOptions(const std::vector<std::string>& arguments)
 {
     Options options;
     bool onlyText = false;
+    bool pipelineGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
         const std::string& a = arguments[i];
@@ -61,6 +78,7 @@ Options parseOptions(const std::vector<std::string>& arguments)
         else if (a == "--pipeline")
         {
             options.pipeline = valueOf(arguments, i);
+            pipelineGiven = true;
         }
         else if (a == "--punct")
         {
@@ -96,6 +114,12 @@ Options parseOptions(const std::vector<std::string>& arguments)
         {
             options.textFile = valueOf(arguments, i);
         }
+        else if (a == "--tokens")
+        {
+            options.tokensFile = valueOf(arguments, i);
+            if (options.tokensFile.empty())
+                throw UsageError("option --tokens needs a file name (- for standard input)");
+        }
         else if (a == "--verbose")
         {
             options.verbose = true;
@@ -109,6 +133,7 @@ Options parseOptions(const std::vector<std::string>& arguments)
             throw UsageError("unknown option " + a);
         }
     }
+    completeCombination(options, pipelineGiven);
     return options;
 }
 

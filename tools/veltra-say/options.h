@@ -32,12 +32,15 @@ struct Options
     DumpKind dump = DumpKind::None;
     std::string output;    // -o
     std::string textFile;  // -f
+    std::string tokensFile;  // --tokens: a token dump instead of a text ("-": standard input)
     bool verbose = false;
     bool help = false;
     std::vector<std::string> words;
 };
 
-// Parses argv (without the program name). Throws UsageError.
+// Parses argv (without the program name). --dump labels selects the
+// pipeline that ends in labels. Throws UsageError, also for options that
+// cannot go together.
 Options parseOptions(const std::vector<std::string>& arguments);
 
 const char* usageLine();

@@ -1,5 +1,4 @@
 #include "../options.h"
-#include "../token_dump.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +31,30 @@ TEST(Options, RejectsWhatItCannotUse)
 {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--lang", "en"}, {"--dump", "audio"}, {"--rate", "fast"}, {"--pitch", ""}, {"--db"}, {"-f"},
+        {"--tokens"}, {"--tokens", ""},
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(parseOptions(arguments), UsageError) << arguments.front();
 }
 
-TEST(TokenDump, EscapesOnlyTheFourSpecialCharacters)
+TEST(Options, TokensReplaceTheText)
 {
-    EXPECT_EQ(escapeDumpValue("a\\b\tc\rd\ne"), "a\\\\b\\tc\\rd\\ne");
-    EXPECT_EQ(escapeDumpValue("слово = \"x\""), "слово = \"x\"");
+    EXPECT_EQ(parseOptions({"--tokens", "-"}).tokensFile, "-");
+    EXPECT_EQ(parseOptions({"--tokens", "in.tsv", "--dump", "tokens"}).tokensFile, "in.tsv");
+    const std::vector<std::vector<std::string>> together = {
+        {"--tokens", "-", "text"}, {"--tokens", "-", "-f", "text.txt"}, {"-f", "text.txt", "--tokens", "in.tsv"},
+        {"text", "--tokens", "-"}, {"--tokens", "-", "--", "-"},
+    };
+    for (const auto& arguments : together)
+        EXPECT_THROW(parseOptions(arguments), UsageError) << arguments.back();
+}
+
+TEST(Options, LabelsRunTheLabelPipeline)
+{
+    EXPECT_EQ(parseOptions({"--dump", "labels"}).pipeline, "TextToLabs");
+    EXPECT_EQ(parseOptions({"--pipeline", "TextToLabs", "--dump", "labels"}).pipeline, "TextToLabs");
+    EXPECT_EQ(parseOptions({"--dump", "labels", "--pipeline", "TextToLabs"}).pipeline, "TextToLabs");
+    EXPECT_THROW(parseOptions({"--pipeline", "TextToPhrases", "--dump", "labels"}), UsageError);
+    EXPECT_THROW(parseOptions({"--dump", "labels", "--pipeline", "TextToSpeech"}), UsageError);
+    EXPECT_EQ(parseOptions({"--dump", "tokens"}).pipeline, "TextToSpeech");
 }

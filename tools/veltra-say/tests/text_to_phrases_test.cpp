@@ -1,6 +1,6 @@
 // Whole text-to-phrases runs through the command-line tool against the
 // fixture database: the tokens each text becomes, exactly.
-#include "tool_runner.h"
+#include "fixture_say.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 using veltra::test::linesOf;
-using veltra::test::runTool;
+using veltra::test::pipelineTokens;
 using veltra::test::ToolResult;
 
 namespace {
@@ -23,9 +23,7 @@ struct PipelineCase
 
 ToolResult phrases(const std::vector<std::string>& options, const std::string& text)
 {
-    std::vector<std::string> arguments = {"--db", VELTRA_FIXTURE_DB, "--pipeline", "TextToPhrases", "--dump", "tokens"};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    return runTool(VELTRA_SAY, arguments, text);
+    return pipelineTokens("TextToPhrases", options, text);
 }
 
 TEST(TextToPhrasesThroughTheTool, GivesExactlyTheExpectedTokens)

@@ -12,6 +12,8 @@ namespace veltra { namespace test {
 
 namespace {
 
+const unsigned kTimeLimitSeconds = 300;
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -40,6 +42,9 @@ ToolResult runTool(const std::string& program, const std::vector<std::string>& a
     {
         if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) || !freopen(err.c_str(), "wb", stderr))
             _exit(127);
+        // A tool that hangs is stopped (the alarm survives exec) and shows
+        // as status 128 + SIGALRM instead of blocking the test run.
+        alarm(kTimeLimitSeconds);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& a : arguments)

@@ -14,7 +14,9 @@ struct ToolResult
 };
 
 // Runs `program` with `arguments`, feeding `input` on standard input, and
-// collects its exit status and both output streams.
+// collects its exit status and both output streams. A signal shows as
+// status 128 + its number; a run longer than five minutes is stopped by
+// SIGALRM.
 ToolResult runTool(const std::string& program, const std::vector<std::string>& arguments, const std::string& input = "");
 
 // The lines of a text, without their line breaks.

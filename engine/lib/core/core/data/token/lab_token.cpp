@@ -141,6 +141,15 @@ void LabToken::appendLabelText(String& out) const
     }
 }
 
+void LabToken::appendLabelText(const DataBranch& fields, String& out)
+{
+    for (const FieldText& field : kFieldTexts)
+    {
+        out += field.separator;
+        out += fields.findLeaf(field.name).value;
+    }
+}
+
 void LabToken::appendFieldText(Phoneme value, String& out)
 {
     out += value == PH_UNDEFINED ? kNotApplicable : enumeration::toString(value);

@@ -61,6 +61,10 @@ public:
     // fixed separators of the HTS label layout, with no blanks. The one
     // rendering of a label, for synthesis and for label dumps alike.
     void appendLabelText(String& out) const;
+    // The same line for a label known only by its description (the leaves
+    // serialize writes, each already in its field text): labels cannot be
+    // made from descriptions, and a token-level run hands out descriptions.
+    static void appendLabelText(const DataBranch& fields, String& out);
 
     const Fields& fields() const { return m_fields; }
 

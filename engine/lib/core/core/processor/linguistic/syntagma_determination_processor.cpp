@@ -21,10 +21,13 @@ SyntagmaDeterminationProcessor::SyntagmaDeterminationProcessor(AllocatorBase& al
 void SyntagmaDeterminationProcessor::run(TokenList& list)
 {
     determineBaseSyntagmas(list);
-    // Each base syntagma once: the search goes on after what it became.
+    // Each base syntagma once: the search goes on after what it became. A
+    // start without an end (possible in a token-level run) ends the walk.
     for (TokenPtr<SyntagmaStartToken> start = list.findR<SyntagmaStartToken>(); start;)
     {
         TokenPtr<SyntagmaEndToken> end = list.findR<SyntagmaEndToken>(start);
+        if (!end)
+            break;
         if (start->hasManualSyntMarkup())
             determineManually(list, start, end);
         else if (m_language == TL_RU)
