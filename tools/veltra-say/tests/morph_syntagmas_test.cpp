@@ -264,16 +264,17 @@ TEST(MorphSyntagmasThroughTheTool, WithoutMorphologyOrInBelarusianThereIsNoPredi
     }
 }
 
-// A reading written to a dump is read back with its first attribute only:
-// the reader takes the blank after each ", " as part of the next key and
-// ignores that key. So the verb is no predicate any more and the pipe
-// through a dump makes no cut where the whole pipeline does.
-TEST(MorphSyntagmasThroughTheTool, ReadingsReadBackFromADumpKeepOnlyTheirFirstAttribute)
+// A reading written to a dump reads back with every attribute, so the verb
+// is still a predicate and the pipe through a dump cuts where the whole
+// pipeline does.
+TEST(MorphSyntagmasThroughTheTool, ReadingsReadBackFromADumpKeepEveryAttribute)
 {
     const ToolResult phrases = pipelineTokens("TextToPhrases", {"--morph"}, "Мой кот идёт домой.");
     const ToolResult fromDump = pipelineTokensFromDump("MorphSyntagmaDetermination", {"--morph"}, phrases.out);
     EXPECT_EQ(fromDump.status, 0) << fromDump.err;
-    EXPECT_EQ(syntagmaView(fromDump.out), "{ [мой кот[part_of_speech=noun] идёт[part_of_speech=verb] домой](.)2 }");
+    EXPECT_EQ(syntagmaView(fromDump.out),
+              "{ [мой кот[part_of_speech=noun, case=nominative, gender=masculine, animacy=animated, number=singular]](,.)4 "
+              "[идёт[part_of_speech=verb, number=singular, aspect=imperfective, tense=present, person=third] домой](.)2 }");
 }
 
 } // namespace

@@ -181,9 +181,8 @@ TEST_F(TokenSerializationTest, WordWithTwoFormsWritesEachDisplayTextInBrackets)
 
 TEST_F(TokenSerializationTest, WordReadsEachBracketedFormByTheWordFormRules)
 {
-    // The display text puts a blank after each comma, so " case" and
-    // " number" are unknown keys when read back: only the first attribute of
-    // each reading survives.
+    // The display text puts a blank after each comma; every attribute of
+    // each reading still reads back.
     const TokenPtr<WordToken> word = createAs<WordToken>(
         {{"value", "кошек"},
          {"case", "Lower"},
@@ -191,8 +190,8 @@ TEST_F(TokenSerializationTest, WordReadsEachBracketedFormByTheWordFormRules)
     ASSERT_EQ(word->getFormsList().size(), 2u);
     const WordForm& first = word->getFormsList()[0];
     EXPECT_EQ(first.getPartOfSpeech(), POS_NOUN);
-    EXPECT_EQ(first.getCase(), 0);
-    EXPECT_EQ(first.getNumber(), 0);
+    EXPECT_EQ(first.getCase(), CASE_GENITIVE);
+    EXPECT_EQ(first.getNumber(), NUMBER_PLURAL);
     EXPECT_EQ(word->getFormsList()[1].getPartOfSpeech(), POS_VERB);
     EXPECT_EQ(word->getCase(), LC_LOWER);
 

@@ -91,12 +91,11 @@ TEST_F(WordFormTest, AllTwentyAttributesDisplayInDeclarationOrder)
     EXPECT_EQ(form.getPronounPartOfSpeechCategory(), PRONOUN_POS_ADVERB);
 }
 
-// Pieces that leave the reading as it was: empty ones, unknown keys, and keys
-// with a blank in front (blanks are not removed).
+// Pieces that leave the reading as it was: empty ones and unknown keys.
 TEST_F(WordFormTest, TextsThatGiveTheDefaultReading)
 {
     const WordForm empty(env.allocator);
-    for (const char* text : {"", ",", ",,", "foo=bar", " case=genitive", "case =genitive", "=genitive", "Case=genitive"})
+    for (const char* text : {"", ",", ",,", "foo=bar", " =genitive", "=genitive", "Case=genitive"})
         EXPECT_EQ(parse(text), empty) << "'" << text << "'";
 }
 
@@ -105,8 +104,17 @@ TEST_F(WordFormTest, LaterPiecesOverwriteEarlierOnes)
     const WordForm form = parse("case=genitive,norm_form=a,,case=dative,norm_form=b");
     EXPECT_EQ(form.getCase(), CASE_DATIVE);
     EXPECT_EQ(form.getNormForm(), "b");
-    // A blank before a later key leaves the first value in place.
-    EXPECT_EQ(parse("case=genitive, case=dative").getCase(), CASE_GENITIVE);
+}
+
+// Blanks around keys and values are dropped, so the display text, which puts
+// a blank after each comma, reads back with every attribute.
+TEST_F(WordFormTest, BlanksAroundKeysAndValuesAreIgnored)
+{
+    for (const char* text : {" case=genitive", "case =genitive", "case= genitive ", "number=plural, case=genitive"})
+        EXPECT_EQ(parse(text).getCase(), CASE_GENITIVE) << "'" << text << "'";
+
+    const WordForm form = parse("tense=future,number=plural,person=impersonal,case=vocative,part_of_speech=particle");
+    EXPECT_EQ(parse(display(form).c_str()), form) << display(form);
 }
 
 TEST_F(WordFormTest, MalformedPiecesAndUnknownNamesFail)
@@ -123,7 +131,6 @@ TEST_F(WordFormTest, MalformedPiecesAndUnknownNamesFail)
         {"foo", "paramKeyValue.size() == 2"},
         {"case=Nominative", "isOk"},
         {"case=", "isOk"},
-        {"case= genitive", "isOk"},
         {"is_infinitive=*x", "isOk"},
     };
     for (const Case& c : cases)

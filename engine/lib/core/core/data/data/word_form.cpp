@@ -84,6 +84,10 @@ WordForm::WordForm(AllocatorBase& allocator, const String& text) : WordForm(allo
             continue;
         piece.split('=', paramKeyValue);
         TTS_ASSERT(paramKeyValue.size() == 2);
+        // The display text puts a blank after each comma; blanks around
+        // keys and values are dropped so that it reads back whole.
+        paramKeyValue[0].trim();
+        paramKeyValue[1].trim();
         assign(paramKeyValue[0], paramKeyValue[1]);
     }
 }
