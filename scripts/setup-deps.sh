@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs every system package the build, the tests and the tools need.
 # Idempotent: it only calls apt-get when something is missing.
+# Optional groups, named as arguments, add packages that only some commands
+# need: "bench" (Google Benchmark: the programs under bench/ are built only
+# with it), "espeak" (espeak-ng, which scripts/bench.sh compares with).
 set -euo pipefail
 
 packages=(
@@ -13,7 +16,19 @@ packages=(
   libpugixml-dev
   libhtsengine-dev
   htsengine
+  # Unicode classes, case and normalisation of the SAPI front-end's text preprocessing
+  libicu-dev
+  # the voice trainer (tools/voice/train_voices.py) and its tests
+  python3-numpy python3-scipy sptk
 )
+
+for group in "$@"; do
+  case "$group" in
+    bench) packages+=(libbenchmark-dev) ;;
+    espeak) packages+=(espeak-ng) ;;
+    *) echo "setup-deps.sh: unknown package group '$group' (bench, espeak)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,14 +6,11 @@
 #include <base/exception.h>
 #include <base/string/istring_stream.h>
 #include <base_test/engine_environment.h>
-#include <base_test/temporary_directory.h>
+#include <base_test/test_database.h>
 #include <core/data/token_description.h>
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,29 +22,6 @@ namespace {
 class AggregatorConfigTest : public ::testing::Test
 {
 protected:
-    // A copy of the fixture database that a test may change.
-    std::string copyOfFixture()
-    {
-        const std::string path = folder.filePath("resources.db");
-        std::ifstream in(VELTRA_FIXTURE_DB, std::ios::binary);
-        std::ofstream(path, std::ios::binary) << in.rdbuf();
-        return path;
-    }
-
-    void replaceBlob(const std::string& database, const char* name, const std::string& data)
-    {
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
-        sqlite3_stmt* statement = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(connection, "UPDATE BlobResource SET Data = ? WHERE Name = ?", -1, &statement, nullptr), SQLITE_OK);
-        sqlite3_bind_blob(statement, 1, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, 2, name, -1, SQLITE_TRANSIENT);
-        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-        EXPECT_EQ(sqlite3_changes(connection), 1);
-        sqlite3_finalize(statement);
-        sqlite3_close(connection);
-    }
-
     std::unique_ptr<Aggregator> engine(const std::string& database)
     {
         DataBranch construction(env.allocator, "Construction");
@@ -88,7 +62,8 @@ protected:
     }
 
     test::EngineEnvironment env;
-    test::TemporaryDirectory folder;
+    // A copy of the fixture database that a test may change.
+    test::TestDatabase fixtureCopy;
 };
 
 TEST_F(AggregatorConfigTest, EveryResourceOfBothLanguagesLoads)
@@ -133,9 +108,9 @@ TEST_F(AggregatorConfigTest, BadValuesFailAndALaterGoodConfigurationWorks)
 
 TEST_F(AggregatorConfigTest, OneMalformedLineFailsTheWholeConfigurationNamingTheResource)
 {
-    const std::string database = copyOfFixture();
-    replaceBlob(database, "dictionaries\\pronunciation\\pronunciation_dict.txt", "что = што\nа = б = в\n");
-    auto aggregator = engine(database);
+    fixtureCopy.copyFrom(VELTRA_FIXTURE_DB);
+    fixtureCopy.replaceBlob("dictionaries\\pronunciation\\pronunciation_dict.txt", "что = што\nа = б = в\n");
+    auto aggregator = engine(fixtureCopy.path());
     EXPECT_EQ(failure([&] { aggregator->config(configuration("ru", "TextToPhrases")); }),
               "false && \"Dict. word pair has wrong format.\"");
     bool named = false;
@@ -147,12 +122,9 @@ TEST_F(AggregatorConfigTest, OneMalformedLineFailsTheWholeConfigurationNamingThe
 
 TEST_F(AggregatorConfigTest, MissingBlobFailsTheConfiguration)
 {
-    const std::string database = copyOfFixture();
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(connection, "DELETE FROM BlobResource WHERE Name LIKE 'voices%'", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(connection);
-    auto aggregator = engine(database);
+    fixtureCopy.copyFrom(VELTRA_FIXTURE_DB);
+    fixtureCopy.execute("DELETE FROM BlobResource WHERE Name LIKE 'voices%'");
+    auto aggregator = engine(fixtureCopy.path());
     EXPECT_EQ(failure([&] { aggregator->config(configuration("ru", "TextToPhrases")); }),
               "false && \"No blob resource was found.\"");
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "No blob resource with 'voices\\st_ru_kalvent.htsvoice' name was found."));

@@ -5,11 +5,18 @@
 #include <base/data_branch.h>
 #include <base/string/istring_stream.h>
 #include <base_test/failure_text.h>
+#include <base_test/temporary_directory.h>
+#include <base_test/test_database.h>
 #include <core/processor/acoustic/speech_sample_sink.h>
+#include <core_test/damaged_voices.h>
+#include <core_test/scoped_environment_variable.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,10 +42,10 @@ public:
 class AggregatorSpeechTest : public ::testing::Test, public test::AggregatorFixture
 {
 protected:
-    std::unique_ptr<Aggregator> fixtureEngine()
+    std::unique_ptr<Aggregator> fixtureEngine(const std::string& database = VELTRA_FIXTURE_DB)
     {
         DataBranch construction(env.allocator, "Construction");
-        OStringStream(construction.appendLeaf("ConnectionString").value) << VELTRA_FIXTURE_DB;
+        OStringStream(construction.appendLeaf("ConnectionString").value) << database.c_str();
         return std::make_unique<Aggregator>(host, nullptr, 0, construction);
     }
 
@@ -132,6 +139,32 @@ TEST_F(AggregatorSpeechTest, APipelineWithoutSpeechDropsTheSpeechOfTheConfigurat
     aggregator->config(configuration("ru", "TextToLabs"));
     EXPECT_EQ(failureText([&] { aggregator->getSpeechChunkCount(); }), "m_labToSpeechProcessor != NULL");
     EXPECT_EQ(failureText([&] { aggregator->run("мама."); }), "m_labToSpeechProcessor");
+}
+
+// The synthesiser would end the process on a voice with a pdf count of zero.
+TEST_F(AggregatorSpeechTest, ADamagedVoiceFailsTheConfigurationAndLeavesTheEngineUsable)
+{
+    std::ifstream file(VELTRA_TEST_VOICE_RU, std::ios::binary);
+    const std::string voice{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    test::TestDatabase damaged;
+    damaged.copyFrom(VELTRA_FIXTURE_DB);
+    damaged.replaceBlob("voices\\st_ru_kalvent.htsvoice", test::VoiceEditor(voice).word("DURATION_PDF:", 0, 0).bytes());
+    const test::TemporaryDirectory temporary;
+    const test::ScopedEnvironmentVariable tmpdir("TMPDIR", temporary.path());
+    {
+        auto aggregator = fixtureEngine(damaged.path());
+        EXPECT_EQ(failureText([&] { aggregator->config(configuration("ru", "TextToSpeech")); }),
+                  "Error: HTS voices cannot be loaded.");
+        EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "The voice is damaged: a pdf count is zero."));
+        EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+        // The Belarusian voice of the same database is sound.
+        aggregator->config(configuration("be", "TextToSpeech"));
+        EXPECT_FALSE(speechOf(*aggregator, "мама.").empty());
+    }
+    auto aggregator = fixtureEngine();
+    aggregator->config(configuration("ru", "TextToSpeech"));
+    EXPECT_FALSE(speechOf(*aggregator, "мама.").empty());
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 }

@@ -54,6 +54,32 @@ public:
             fail("insert blob " + name);
     }
 
+    // Replaces the whole content by a copy of the database at `source`.
+    void copyFrom(const std::string& source)
+    {
+        sqlite3* from = nullptr;
+        const bool opened = sqlite3_open_v2(source.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+        sqlite3_backup* backup = opened ? sqlite3_backup_init(m_database, "main", from, "main") : nullptr;
+        const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(backup);
+        sqlite3_close(from);
+        if (!copied)
+            fail("copy " + source);
+    }
+
+    // Gives an existing row of `BlobResource` new data.
+    void replaceBlob(const std::string& name, const std::string& bytes)
+    {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_database, "UPDATE BlobResource SET Data = ? WHERE Name = ?;", -1, &statement, nullptr);
+        sqlite3_bind_blob(statement, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        const int result = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        if (result != SQLITE_DONE || sqlite3_changes(m_database) != 1)
+            fail("replace blob " + name);
+    }
+
     const std::string& path() const { return m_path; }
     const TemporaryDirectory& directory() const { return m_directory; }
 

@@ -4,6 +4,7 @@
 #include <base/data_branch.h>
 #include <base/string/istring_stream.h>
 #include <core/data/token_list.h>
+#include <core/processor/acoustic/tools/hts_voice_check.h>
 #include <core/processor/acoustic/tools/speech_sample.h>
 #include <core/processor/acoustic/tools/temporary_voice_file.h>
 #include <core/resource/resource/voice_resource.h>
@@ -50,10 +51,18 @@ boost::shared_ptr<HTS_Engine> makeSynthesiser(AllocatorBase& allocator)
     return boost::shared_ptr<HTS_Engine>(synthesiser, SynthesiserDeleter(allocator), StlAllocator<HTS_Engine>(allocator));
 }
 
-// The engine reads voices only from files: it gets a private copy that is
-// removed as soon as the load is over, whether it succeeded or not.
+// The engine trusts its voices (a damaged one can end the process), so a
+// voice reaches it only once the check finds it sound. The engine reads
+// voices only from files: it gets a private copy that is removed as soon as
+// the load is over, whether it succeeded or not.
 bool loadVoice(HTS_Engine& synthesiser, const VoiceResource& voice, AllocatorBase& allocator, const EntityLog& log)
 {
+    const labToSpeech::HtsVoiceCheck check(allocator, voice.getData(), voice.getSize());
+    if (check.problem())
+    {
+        log.error() << "The voice is damaged: " << check.problem() << ".";
+        return false;
+    }
     const labToSpeech::TemporaryVoiceFile file(allocator, voice.getData(), voice.getSize());
     if (!file.isWritten())
     {

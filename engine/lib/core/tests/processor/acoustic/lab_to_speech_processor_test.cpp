@@ -4,6 +4,7 @@
 #include <core/data/token/lab_token.h>
 #include <core/processor/phonetic/lab_generation_processor.h>
 #include <core/resource/resource/voice_resource.h>
+#include <core_test/damaged_voices.h>
 #include <core_test/failure.h>
 #include <core_test/logged_texts.h>
 #include <core_test/processor_fixture.h>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,9 +27,6 @@
 using namespace tts::engine;
 
 namespace {
-
-// What the resource builder stores while there is no voice file.
-const char* const kPlaceholderVoice = "VELTRA PLACEHOLDER VOICE: no .htsvoice file in data/voices\n";
 
 // Two phrases, so two pauses between them: two chunks.
 const char* const kTwoPhrases = "m aa - m ay || d oo m";
@@ -104,6 +103,19 @@ protected:
         return sink.samples;
     }
 
+    // The failure of a processor made with `bytes` as its voice, or "" when
+    // the voice loads (into `speech`).
+    std::string loadFailure(const std::string& bytes, std::unique_ptr<LabToSpeechProcessor>& speech)
+    {
+        const std::string path = "voices\\Damaged.htsvoice";
+        db.execute("INSERT OR REPLACE INTO BlobResource (Name, Data) VALUES (?, CAST(? AS BLOB));", {path, bytes});
+        ResourceManager voices(env.allocator);
+        voices.add(boost::shared_ptr<ResourceBase>(make<VoiceResource>("Damaged", {{"path", path}}).release()));
+        const DataBranch parameters = parametersOf({{"VoiceName", "Damaged"}});
+        return test::failureOf(
+            [&] { speech = std::make_unique<LabToSpeechProcessor>(env.allocator, voices, parameters, "LabToSpeech"); });
+    }
+
     // The samples of one word of two syllables spoken with the parameters given.
     std::vector<std::int16_t> wordSamples(test::ResourceLeaves leaves)
     {
@@ -127,19 +139,74 @@ TEST_F(LabToSpeechProcessorTest, NeedsAVoiceResource)
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "There is no 'VoiceName' list in databranch."));
 }
 
-TEST_F(LabToSpeechProcessorTest, AVoiceTheSynthesiserCannotReadStopsTheConfigurationAndLeavesNoFile)
+// The synthesiser would end the process, overflow a buffer or allocate
+// without bound on these voices; they reach it only through the check.
+TEST_F(LabToSpeechProcessorTest, ADamagedVoiceStopsTheConfigurationAndLeavesNoFile)
 {
-    const std::pair<const char*, std::string> voices[] = {{"Placeholder", kPlaceholderVoice}, {"Empty", ""}};
-    for (const auto& voice : voices)
+    const std::string voice = fileContent(VELTRA_TEST_VOICE_RU);
+    std::vector<test::DamagedVoice> voices = test::damagedVoices(voice);
+    std::minstd_rand random(1);
+    std::string garbage(4096, '\0');
+    for (char& byte : garbage)
+        byte = static_cast<char>(random());
+    voices.push_back({"garbage", garbage, ""});
+    voices.push_back({"garbage after [GLOBAL]", "[GLOBAL]\n" + garbage, ""});
+    voices.push_back({"a header with garbage data", voice.substr(0, voice.find("[DATA]\n") + 7) + garbage, ""});
+    for (const test::DamagedVoice& damaged : voices)
     {
-        SCOPED_TRACE(voice.first);
+        SCOPED_TRACE(damaged.name);
         env.listener.messages.clear();
-        addVoice(voice.first, voice.second);
-        EXPECT_EQ(test::failureOf([&] { makeSpeech({{"VoiceName", voice.first}}); }),
-                  "Error: HTS voices cannot be loaded.");
+        std::unique_ptr<LabToSpeechProcessor> speech;
+        EXPECT_EQ(loadFailure(damaged.bytes, speech), "Error: HTS voices cannot be loaded.");
         EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "msg:  Error: HTS voices cannot be loaded."));
+        const std::vector<std::string> errors = test::loggedTexts(env.listener, SEVERITY_ERROR, "LabToSpeech");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors.front().rfind("The voice is damaged: " + damaged.problem, 0), 0u) << errors.front();
         EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
     }
+}
+
+// A voice the check passes may still be one the synthesiser refuses; that
+// fails the same way.
+TEST_F(LabToSpeechProcessorTest, AVoiceTheSynthesiserRefusesCannotBeLoaded)
+{
+    const std::string voice =
+        test::VoiceEditor(fileContent(VELTRA_TEST_VOICE_RU)).replace("-2 \"B-Stressed\"", "-2 \"B-Stressex\"").bytes();
+    std::unique_ptr<LabToSpeechProcessor> speech;
+    EXPECT_EQ(loadFailure(voice, speech), "Error: HTS voices cannot be loaded.");
+    EXPECT_TRUE(test::loggedTexts(env.listener, SEVERITY_ERROR, "LabToSpeech").empty());
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+}
+
+// Cuts and changed bytes all over the test voice (the check alone sees every
+// cut): the voice is refused, or it loads and speaks (damage of the data
+// may change only the sound), and the process goes on either way.
+TEST_F(LabToSpeechProcessorTest, NoDamageOfAVoiceEndsTheProcess)
+{
+    const std::string voice = fileContent(VELTRA_TEST_VOICE_RU);
+    std::size_t spoken = 0;
+    for (std::size_t at = 0; at < voice.size(); at += 7)
+    {
+        std::unique_ptr<LabToSpeechProcessor> speech;
+        if (at % 10 == 0)
+            ASSERT_EQ(loadFailure(voice.substr(0, at), speech), "Error: HTS voices cannot be loaded.") << at;
+        // Low bits change digits and letters; high ones signs and exponents of floats.
+        std::string damaged = voice;
+        damaged[at] = static_cast<char>(damaged[at] ^ (at % 2 == 0 ? 0x01 : 0x40));
+        const std::string failure = loadFailure(damaged, speech);
+        if (!failure.empty())
+        {
+            ASSERT_EQ(failure, "Error: HTS voices cannot be loaded.") << at;
+            continue;
+        }
+        speak(*speech, "m aa - m ay");
+        std::vector<std::uint8_t> bytes;
+        const std::string synthesis = test::failureOf([&] { speech->synthesiseSpeechChunk(0, bytes); });
+        EXPECT_TRUE(synthesis.empty() || synthesis == "Error: waveform cannot be synthesized.") << at;
+        ++spoken;
+    }
+    EXPECT_GT(spoken, voice.size() / 28);
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 TEST_F(LabToSpeechProcessorTest, AVoiceThatCannotBeCopiedToAFileCannotBeLoaded)

@@ -1,0 +1,64 @@
+#include "child_process.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace veltra { namespace bench {
+
+ChildRun runChild(const std::vector<std::string>& command)
+{
+    int output[2];
+    if (command.empty() || pipe(output) != 0)
+        throw std::runtime_error("Cannot start a child process.");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("Cannot start " + command.front() + ".");
+    if (child == 0)
+    {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        std::vector<char*> arguments;
+        for (const std::string& argument : command)
+            arguments.push_back(const_cast<char*>(argument.c_str()));
+        arguments.push_back(nullptr);
+        execvp(arguments.front(), arguments.data());
+        _exit(127);
+    }
+    close(output[1]);
+    ChildRun run;
+    char buffer[4096];
+    for (ssize_t read = 0; (read = ::read(output[0], buffer, sizeof buffer)) > 0;)
+        run.output.append(buffer, static_cast<std::size_t>(read));
+    close(output[0]);
+    int status = 0;
+    rusage usage = {};
+    wait4(child, &status, 0, &usage);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakResidentKiB = usage.ru_maxrss;
+    return run;
+}
+
+bool isProgramAvailable(const std::string& program)
+{
+    if (program.find('/') != std::string::npos)
+        return access(program.c_str(), X_OK) == 0;
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':'))
+    {
+        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
+} }

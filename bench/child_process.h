@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace veltra { namespace bench {
+
+// What a finished child process left: its standard output, its exit status,
+// the wall-clock seconds from start to exit and its peak resident memory.
+struct ChildRun
+{
+    std::string output;
+    int exitStatus = -1;
+    double seconds = 0.0;
+    long peakResidentKiB = 0;
+};
+
+// Runs a program (looked up in PATH) with its arguments and waits for it;
+// its standard error goes where ours goes. Throws std::runtime_error when
+// it cannot be started.
+ChildRun runChild(const std::vector<std::string>& command);
+
+// True when `program` names an executable in PATH (or is a path to one).
+bool isProgramAvailable(const std::string& program);
+
+} }
