@@ -176,4 +176,17 @@ TEST(TextToLabsThroughTheTool, TokenInputGivesLabelsToo)
     EXPECT_EQ(linesOf(labels("").out), outerPauses);
 }
 
+// Belarusian runs its own letter-to-phoneme conversion (no Russian phoneme
+// replacement): дз before е is the soft affricate, after the apostrophe я
+// gives j aa and м stays hard and closes the first syllable, and the question
+// ends in a pause.
+TEST(TextToLabsThroughTheTool, BelarusianLabels)
+{
+    const ToolResult result = say({"--lang", "be", "--dump", "labels"}, "Дзе сям'я?");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(selectedFields(linesOf(result.out), {"p3", "b1"}),
+              (std::vector<std::string>{"p3=pau b1=0", "p3=dzz b1=1", "p3=ee b1=1", "p3=ss b1=0", "p3=a b1=0",
+                                        "p3=m b1=0", "p3=j b1=1", "p3=aa b1=1", "p3=pau b1=0"}));
+}
+
 } // namespace
