@@ -36,13 +36,15 @@ void buildConfiguration(const Options& options, DataBranch& tree)
 EngineSession::EngineSession(DefaultAllocator& allocator, const Options& options, const std::string& databasePath)
     : m_log(allocator)
     , m_listener(allocator, std::cerr, logMask(options))
+    , m_trace(options.trace ? std::make_unique<TraceListener>(std::cerr) : nullptr)
 {
     m_log.addListener(m_listener);
     try
     {
         DataBranch construction(allocator, "Construction");
         OStringStream(construction.appendLeaf("ConnectionString").value) << databasePath.c_str();
-        m_aggregator = std::make_unique<Aggregator>(allocator, nullptr, 0, construction);
+        m_aggregator = std::make_unique<Aggregator>(allocator, m_trace.get(), m_trace ? TraceListener::kAllCalls : 0,
+                                                    construction);
 
         DataBranch configuration(allocator, "Configuration");
         buildConfiguration(options, configuration);

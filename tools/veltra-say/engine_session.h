@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options.h"
+#include "trace_listener.h"
 
 #include <aggregator/aggregator.h>
 #include <base/log/log.h>
@@ -16,7 +17,8 @@ namespace veltra {
 // to standard error: warnings and errors always, information with
 // --verbose) and one aggregator configured from the options, both drawing
 // on the process-wide allocator, which the caller owns and keeps alive
-// longer.
+// longer. With --trace every diagnostics call of the aggregator, from its
+// construction to its destruction, is printed on standard error.
 class EngineSession
 {
 public:
@@ -28,6 +30,7 @@ public:
 private:
     tts::engine::Log m_log;
     tts::engine::OStreamLogListener m_listener;
+    std::unique_ptr<TraceListener> m_trace;
     std::unique_ptr<tts::engine::Aggregator> m_aggregator;
 };
 

@@ -4,7 +4,11 @@
 #include "label_dump.h"
 #include "options.h"
 #include "pipeline_input.h"
+#include "speech_output_file.h"
+#include "speech_streamer.h"
+#include "text_input.h"
 #include "token_dump.h"
+#include "wav_writer.h"
 
 #include <base/memory/default_allocator.h>
 #include <core/data/token_description.h>
@@ -34,12 +38,6 @@ std::string defaultDatabasePath()
     return binFolder.substr(0, binFolder.find_last_of('/')) + "/resources.db";
 }
 
-void checkSupported(const Options& options)
-{
-    if (options.dump == DumpKind::None)
-        throw UsageError("speech output is not available in this build yet; use --dump tokens or --dump labels");
-}
-
 // Runs the input through the pipeline and prints what it became; nothing is
 // printed when the engine fails.
 int dump(EngineSession& session, const Options& options, const tts::engine::TokenDescriptionList& input)
@@ -55,6 +53,20 @@ int dump(EngineSession& session, const Options& options, const tts::engine::Toke
     return 0;
 }
 
+// Speaks the text into the output as a WAV stream; a run that fails leaves
+// no output file behind.
+int speak(EngineSession& session, const std::string& text, const std::string& outputPath)
+{
+    tts::engine::Aggregator& aggregator = session.aggregator();
+    aggregator.run(text.c_str());
+    SpeechOutputFile output(outputPath);
+    WavWriter writer(output.descriptor(), output.name(), aggregator.getSampleFreq());
+    SpeechStreamer(aggregator, writer).writeAll();
+    writer.finish();
+    output.close();
+    return 0;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -62,6 +74,8 @@ int main(int argc, char** argv)
     tts::engine::DefaultAllocator allocator;
     tts::engine::TokenDescriptionList input{tts::engine::StlAllocator<tts::engine::TokenDescription>(allocator)};
     Options options;
+    std::string text;
+    std::string outputPath;
     try
     {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -70,12 +84,17 @@ int main(int argc, char** argv)
             std::cout << usageLine() << "\n";
             return 0;
         }
-        checkSupported(options);
+        const bool speech = options.dump == DumpKind::None;
+        if (speech)
+            outputPath = speechOutputPath(options, isatty(STDOUT_FILENO));
         if (options.database.empty())
             options.database = defaultDatabasePath();
         if (access(options.database.c_str(), R_OK) != 0)
             throw UsageError("cannot read the resource database '" + options.database + "'");
-        readPipelineInput(options, input);
+        if (speech)
+            text = readInputText(options);
+        else
+            readPipelineInput(options, input);
     }
     catch (const UsageError& e)
     {
@@ -86,7 +105,7 @@ int main(int argc, char** argv)
     try
     {
         EngineSession session(allocator, options, options.database);
-        return dump(session, options, input);
+        return options.dump == DumpKind::None ? speak(session, text, outputPath) : dump(session, options, input);
     }
     catch (const std::exception& e)
     {

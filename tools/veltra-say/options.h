@@ -30,17 +30,19 @@ struct Options
     std::string rate;      // empty: the engine's default
     std::string pitch;
     DumpKind dump = DumpKind::None;
-    std::string output;    // -o
+    std::string output;    // -o: a WAV file ("-": standard output); empty: see speechOutputPath
     std::string textFile;  // -f
     std::string tokensFile;  // --tokens: a token dump instead of a text ("-": standard input)
     bool verbose = false;
+    bool trace = false;    // --trace: the aggregator's diagnostics calls on standard error
     bool help = false;
     std::vector<std::string> words;
 };
 
 // Parses argv (without the program name). --dump labels selects the
 // pipeline that ends in labels. Throws UsageError, also for options that
-// cannot go together.
+// cannot go together: speech (no --dump) is made from text through the
+// TextToSpeech pipeline, and -o names where speech goes, not a dump.
 Options parseOptions(const std::vector<std::string>& arguments);
 
 const char* usageLine();

@@ -153,16 +153,19 @@ std::string unescapeDumpValue(const std::string& text)
     return value;
 }
 
+std::string tokenDumpLine(const tts::engine::TokenDescription& token)
+{
+    std::string line = escapeDumpValue(std::string(token.type.view()));
+    for (const tts::engine::DataLeaf& leaf : token.fields.leaves())
+        line += kLeafSeparator + escapeDumpValue(std::string(leaf.name.view())) + kNameEnd +
+                escapeDumpValue(std::string(leaf.value.view()));
+    return line;
+}
+
 void writeTokenDump(const tts::engine::TokenDescriptionList& tokens, std::ostream& out)
 {
     for (const tts::engine::TokenDescription& token : tokens)
-    {
-        out << escapeDumpValue(std::string(token.type.view()));
-        for (const tts::engine::DataLeaf& leaf : token.fields.leaves())
-            out << kLeafSeparator << escapeDumpValue(std::string(leaf.name.view())) << kNameEnd
-                << escapeDumpValue(std::string(leaf.value.view()));
-        out << '\n';
-    }
+        out << tokenDumpLine(token) << '\n';
 }
 
 void readTokenDump(std::istream& in, tts::engine::TokenDescriptionList& tokens)

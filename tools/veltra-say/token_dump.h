@@ -16,6 +16,9 @@ namespace veltra {
 // engine's leaf names have none).
 void writeTokenDump(const tts::engine::TokenDescriptionList& tokens, std::ostream& out);
 
+// One token's line of the dump, without its line break.
+std::string tokenDumpLine(const tts::engine::TokenDescription& token);
+
 // A dump line that cannot be read back; the message starts with "line N: ".
 class TokenDumpError : public std::runtime_error
 {

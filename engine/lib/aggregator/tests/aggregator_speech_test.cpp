@@ -2,8 +2,6 @@
 // fixture resource database, whose voices are the test voices.
 #include <aggregator/aggregator.h>
 #include <aggregator_test/aggregator_fixture.h>
-#include <base/data_branch.h>
-#include <base/string/istring_stream.h>
 #include <base_test/failure_text.h>
 #include <base_test/temporary_directory.h>
 #include <base_test/test_database.h>
@@ -42,25 +40,6 @@ public:
 class AggregatorSpeechTest : public ::testing::Test, public test::AggregatorFixture
 {
 protected:
-    std::unique_ptr<Aggregator> fixtureEngine(const std::string& database = VELTRA_FIXTURE_DB)
-    {
-        DataBranch construction(env.allocator, "Construction");
-        OStringStream(construction.appendLeaf("ConnectionString").value) << database.c_str();
-        return std::make_unique<Aggregator>(host, nullptr, 0, construction);
-    }
-
-    // A configuration of the language and pipeline, with the user leaves given.
-    DataBranch configuration(const char* language, const char* pipeline, const test::Leaves& user = {})
-    {
-        DataBranch tree(env.allocator, "Configuration");
-        OStringStream(tree.appendLeaf("Language").value) << language;
-        OStringStream(tree.appendBranch("Developer").appendLeaf("Pipeline").value) << pipeline;
-        DataBranch& userBranch = tree.appendBranch("User");
-        for (const auto& leaf : user)
-            userBranch.appendLeaf(leaf.first.c_str()).value = leaf.second.c_str();
-        return tree;
-    }
-
     // The bytes of every chunk of the text, in order.
     std::vector<std::uint8_t> speechOf(Aggregator& aggregator, const char* text)
     {
@@ -86,7 +65,7 @@ TEST_F(AggregatorSpeechTest, SpeechNeedsALabToSpeechProcessor)
 
 TEST_F(AggregatorSpeechTest, TextToSpeechSpeaksBothLanguagesAtTheirVoicesFrequencies)
 {
-    auto aggregator = fixtureEngine();
+    auto aggregator = makeAggregatorOver(VELTRA_FIXTURE_DB);
     const struct
     {
         const char* language;
@@ -119,7 +98,7 @@ TEST_F(AggregatorSpeechTest, TextToSpeechSpeaksBothLanguagesAtTheirVoicesFrequen
 
 TEST_F(AggregatorSpeechTest, RateAndPitchOfTheConfigurationReachTheSynthesiser)
 {
-    auto aggregator = fixtureEngine();
+    auto aggregator = makeAggregatorOver(VELTRA_FIXTURE_DB);
     const auto speech = [&](const test::Leaves& user) {
         aggregator->config(configuration("ru", "TextToSpeech", user));
         return speechOf(*aggregator, "мама.");
@@ -133,7 +112,7 @@ TEST_F(AggregatorSpeechTest, RateAndPitchOfTheConfigurationReachTheSynthesiser)
 
 TEST_F(AggregatorSpeechTest, APipelineWithoutSpeechDropsTheSpeechOfTheConfigurationBefore)
 {
-    auto aggregator = fixtureEngine();
+    auto aggregator = makeAggregatorOver(VELTRA_FIXTURE_DB);
     aggregator->config(configuration("ru", "TextToSpeech"));
     aggregator->run("мама.");
     aggregator->config(configuration("ru", "TextToLabs"));
@@ -152,7 +131,7 @@ TEST_F(AggregatorSpeechTest, ADamagedVoiceFailsTheConfigurationAndLeavesTheEngin
     const test::TemporaryDirectory temporary;
     const test::ScopedEnvironmentVariable tmpdir("TMPDIR", temporary.path());
     {
-        auto aggregator = fixtureEngine(damaged.path());
+        auto aggregator = makeAggregatorOver(damaged.path());
         EXPECT_EQ(failureText([&] { aggregator->config(configuration("ru", "TextToSpeech")); }),
                   "Error: HTS voices cannot be loaded.");
         EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "The voice is damaged: a pdf count is zero."));
@@ -161,7 +140,7 @@ TEST_F(AggregatorSpeechTest, ADamagedVoiceFailsTheConfigurationAndLeavesTheEngin
         aggregator->config(configuration("be", "TextToSpeech"));
         EXPECT_FALSE(speechOf(*aggregator, "мама.").empty());
     }
-    auto aggregator = fixtureEngine();
+    auto aggregator = makeAggregatorOver(VELTRA_FIXTURE_DB);
     aggregator->config(configuration("ru", "TextToSpeech"));
     EXPECT_FALSE(speechOf(*aggregator, "мама.").empty());
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));

@@ -1,12 +1,15 @@
+#include <aggregator/config.h>
 #include <aggregator/diagnostics_listener.h>
 #include <aggregator_test/aggregator_fixture.h>
 #include <base/log/log.h>
 #include <base_test/failure_text.h>
+#include <core/processor/acoustic/speech_sample_sink.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -130,10 +133,76 @@ protected:
         aggregator->commitProcessorConfig(pipeline({"Initial", "Final"}));
     }
 
+    // A whole engine over the fixture database: construction, a Russian and
+    // then a Belarusian text-to-speech configuration, a text run, its speech
+    // in both forms, destruction.
+    void speak(DiagnosticsListener* listener, int flags)
+    {
+        auto aggregator = makeAggregatorOver(VELTRA_FIXTURE_DB, listener, flags);
+        aggregator->config(configuration("ru", "TextToSpeech"));
+        aggregator->config(configuration("be", "TextToSpeech"));
+        aggregator->run("Мова.");
+        ASSERT_GE(aggregator->getSpeechChunkCount(), 1u);
+        std::vector<std::uint8_t> bytes;
+        aggregator->synthesiseSpeechChunk(0, bytes);
+        IgnoringSink sink;
+        aggregator->synthesiseSpeechChunk(0, sink);
+    }
+
+    // The calls around the making of each resource of a language's
+    // text-to-speech configuration, in the order the configuration lists them.
+    std::vector<std::string> resourceCalls(const char* language)
+    {
+        ResourceConfigList resources{StlAllocator<ResourceConfig>(env.allocator)};
+        config::buildResourceConfigs(env.allocator, settings(language), resources);
+        return instanceCalls(resources, "resourceInit");
+    }
+
+    // The same around the making, release or run ("processorInit",
+    // "processorRelease", "processorRun") of each processor.
+    std::vector<std::string> processorCalls(const char* language, const char* operation)
+    {
+        ProcessorConfigList processors{StlAllocator<ProcessorConfig>(env.allocator)};
+        config::buildProcessorConfigs(env.allocator, settings(language), processors);
+        return instanceCalls(processors, operation);
+    }
+
     RecordingListener listener;
+
+private:
+    EngineSettings settings(const char* language)
+    {
+        return config::readSettings(configuration(language, "TextToSpeech"));
+    }
+
+    template <typename Configs>
+    static std::vector<std::string> instanceCalls(const Configs& configs, const char* operation)
+    {
+        std::vector<std::string> calls;
+        for (const InstanceConfig& instance : configs)
+        {
+            calls.push_back(std::string(operation) + "Begin " + instance.name.c_str());
+            calls.push_back(std::string(operation) + "End");
+        }
+        return calls;
+    }
+
+    class IgnoringSink : public SpeechSampleSink
+    {
+    public:
+        bool onSpeechSamples(const Samples&) override { return true; }
+    };
 };
 
 using Calls = std::vector<std::string>;
+
+Calls concatenated(std::initializer_list<Calls> parts)
+{
+    Calls all;
+    for (const Calls& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 TEST_F(DiagnosticsTest, NothingIsCalledWithoutFlagsOrWithoutListener)
 {
@@ -214,6 +283,80 @@ TEST_F(DiagnosticsTest, AllFlagsReportTheWholeLifeInOrder)
     };
     EXPECT_EQ(listener.calls, expected);
     EXPECT_EQ(listener.added, (Calls{"Text(value=а)", "Word(value=б, case=Lower, formsList=)"}));
+}
+
+// Configuration, text runs and speech of a whole engine: flags 0 call
+// nothing, each flag its own calls at their places.
+TEST_F(DiagnosticsTest, AWholeEngineMakesTheCallsOfEachFlagAtTheirPlaces)
+{
+    speak(&listener, 0);
+    EXPECT_EQ(listener.calls, Calls{});
+
+    struct Case
+    {
+        const char* name;
+        int flag;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"DF_CONFIG", DF_CONFIG, {"configBegin", "configEnd", "configBegin", "configEnd"}},
+        {"DF_RESOURCE_INIT", DF_RESOURCE_INIT,
+         concatenated({resourceCalls("ru"), resourceCalls("be")})},
+        {"DF_PROCESSOR_INIT", DF_PROCESSOR_INIT,
+         concatenated({processorCalls("ru", "processorInit"), processorCalls("be", "processorInit")})},
+        {"DF_PROCESSOR_RELEASE", DF_PROCESSOR_RELEASE, processorCalls("ru", "processorRelease")},
+        {"DF_RUN", DF_RUN, {"runBegin", "runEnd"}},
+        {"DF_PROCESSOR_RUN", DF_PROCESSOR_RUN, processorCalls("be", "processorRun")},
+        {"DF_LIFETIME", DF_LIFETIME, {"engineConstructed", "engineDestructing"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RecordingListener recorder;
+        speak(&recorder, c.flag);
+        EXPECT_EQ(recorder.calls, c.calls);
+        EXPECT_TRUE(recorder.timesValid);
+    }
+}
+
+TEST_F(DiagnosticsTest, AWholeEngineReportsItsLifeInOrder)
+{
+    speak(&listener, ~(DF_LOG | DF_TOKEN_ADDED | DF_TOKEN_REMOVED));
+    const Calls expected = concatenated({
+        {"version 1.0", "enumerations TokenType ResourceType ProcessorType SeverityType ActionType",
+         "idGeneratorInitBegin", "idGeneratorInitEnd", "engineConstructed", "configBegin"},
+        resourceCalls("ru"),
+        processorCalls("ru", "processorInit"),
+        {"configEnd", "configBegin"},
+        resourceCalls("be"),
+        processorCalls("ru", "processorRelease"),
+        processorCalls("be", "processorInit"),
+        {"configEnd", "runBegin"},
+        processorCalls("be", "processorRun"),
+        // Speech is synthesised without calls of its own.
+        {"runEnd", "engineDestructing"},
+    });
+    EXPECT_EQ(listener.calls, expected);
+}
+
+// The text token comes first; the label-to-speech processor removes every
+// token that is left, so the final processor finds none.
+TEST_F(DiagnosticsTest, ATextRunRemovesEveryTokenItAdds)
+{
+    speak(&listener, DF_TOKEN_ADDED | DF_TOKEN_REMOVED | DF_PROCESSOR_RUN);
+    ASSERT_FALSE(listener.added.empty());
+    EXPECT_EQ(listener.added.front(), "Text(value=Мова.)");
+    const auto firstAdded = std::find_if(listener.calls.begin(), listener.calls.end(),
+                                         [](const std::string& call) { return call.rfind("tokenAdded", 0) == 0; });
+    ASSERT_NE(firstAdded, listener.calls.end());
+    EXPECT_EQ(*firstAdded, "tokenAdded Text after -");
+    const auto removed = std::count_if(listener.calls.begin(), listener.calls.end(),
+                                       [](const std::string& call) { return call.rfind("tokenRemoved", 0) == 0; });
+    EXPECT_EQ(static_cast<std::size_t>(removed), listener.added.size());
+    const Calls end = {"processorRunEnd", "processorRunBegin Final", "processorRunEnd"};
+    ASSERT_GT(listener.calls.size(), end.size());
+    EXPECT_EQ(Calls(listener.calls.end() - 3, listener.calls.end()), end);
+    EXPECT_EQ(listener.calls[listener.calls.size() - 4].rfind("tokenRemoved", 0), 0u);
 }
 
 TEST_F(DiagnosticsTest, EnumerationsListEveryValueNameInOrder)

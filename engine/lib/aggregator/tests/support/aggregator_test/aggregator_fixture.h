@@ -1,6 +1,8 @@
 #pragma once
 
 #include <aggregator/aggregator.h>
+#include <base/data_branch.h>
+#include <base/string/istring_stream.h>
 #include <base/memory/proxy_allocator.h>
 #include <base_test/engine_environment.h>
 #include <base_test/test_database.h>
@@ -32,6 +34,28 @@ public:
     std::unique_ptr<Aggregator> makeAggregator(DiagnosticsListener* listener = nullptr, int flags = 0)
     {
         return std::make_unique<Aggregator>(host, listener, flags, database.construction(env.allocator));
+    }
+
+    // An aggregator over another resource database (such as the fixture
+    // one, which holds every resource and the test voices).
+    std::unique_ptr<Aggregator> makeAggregatorOver(const std::string& databasePath,
+                                                   DiagnosticsListener* listener = nullptr, int flags = 0)
+    {
+        DataBranch construction(env.allocator, "Construction");
+        OStringStream(construction.appendLeaf("ConnectionString").value) << databasePath.c_str();
+        return std::make_unique<Aggregator>(host, listener, flags, construction);
+    }
+
+    // A configuration of the language and pipeline, with the user leaves given.
+    DataBranch configuration(const char* language, const char* pipeline, const Leaves& user = {})
+    {
+        DataBranch tree(env.allocator, "Configuration");
+        OStringStream(tree.appendLeaf("Language").value) << language;
+        OStringStream(tree.appendBranch("Developer").appendLeaf("Pipeline").value) << pipeline;
+        DataBranch& userBranch = tree.appendBranch("User");
+        for (const auto& leaf : user)
+            userBranch.appendLeaf(leaf.first.c_str()).value = leaf.second.c_str();
+        return tree;
     }
 
     // A pipeline of processors named after their types.
