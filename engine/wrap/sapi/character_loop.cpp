@@ -1,0 +1,142 @@
+#include <sapi/character_loop.h>
+
+#include <sapi/platform/unicode.h>
+#include <sapi/tag_scanner.h>
+
+#include <cstdint>
+#include <utility>
+
+namespace sapi {
+
+namespace {
+
+constexpr std::wstring_view kSentenceEnds = L".?!\u2026";
+
+// Numbers from this one on are said digit by digit.
+constexpr std::uint64_t kFirstSpelledNumber = 1000000000000000u;
+
+// A letter next to one of these is inside a word, and read rather than named.
+bool IsInWord(CharacterClass characterClass)
+{
+    return characterClass == CC_LETTER || characterClass == CC_STRESS_MARK;
+}
+
+}
+
+CharacterLoop::CharacterLoop(const Language& language, int level, SentenceSink sink)
+    : m_language(language), m_level(level), m_sink(std::move(sink))
+{
+}
+
+bool CharacterLoop::Run(std::wstring_view text)
+{
+    m_singleCharacter = text.size() == 1;
+    TagScanner tags(text);
+    // A tag leaves the class of the character before it in force.
+    CharacterClass previous = CC_SEPARATOR;
+    for (std::size_t pos = 0; pos < text.size();)
+    {
+        if (const std::size_t tag = tags.TagLengthAt(pos))
+        {
+            m_output.append(text.substr(pos, tag));
+            pos += tag;
+            continue;
+        }
+        const CharacterClass current = ClassOf(text[pos]);
+        if (!Handle(text, pos, current, previous))
+            return false;
+        previous = current;
+        ++pos;
+    }
+    return true;
+}
+
+bool CharacterLoop::Flush() const
+{
+    const std::wstring_view sentence = TrimBlanks(m_output);
+    return sentence.empty() || m_sink(std::wstring(sentence));
+}
+
+bool CharacterLoop::Handle(std::wstring_view text, std::size_t pos, CharacterClass current, CharacterClass previous)
+{
+    const wchar_t c = text[pos];
+    const bool last = pos + 1 == text.size();
+    const CharacterClass following = last ? CC_SEPARATOR : ClassOf(text[pos + 1]);
+    switch (current)
+    {
+    case CC_LETTER:
+        HandleLetter(c, !last && text[pos + 1] == L' ', previous, following);
+        break;
+    case CC_DIGIT:
+        HandleDigit(c, following);
+        break;
+    case CC_SYMBOL:
+        Append(m_language.SymbolName(c, m_level), c);
+        if (kSentenceEnds.find(c) != std::wstring_view::npos && following == CC_SEPARATOR)
+        {
+            if (!Flush())
+                return false;
+            m_output.clear();
+        }
+        break;
+    case CC_STRESS_MARK:
+        if (previous == CC_LETTER)
+            m_output.push_back(L'+');
+        else
+            Append(m_language.SymbolName(c, m_level), c);
+        break;
+    case CC_SEPARATOR:
+        HandleSeparator(c);
+        break;
+    }
+    return true;
+}
+
+void CharacterLoop::HandleLetter(wchar_t c, bool spaceFollows, CharacterClass previous, CharacterClass following)
+{
+    const bool oneLetterWord = previous == CC_SEPARATOR && spaceFollows && m_language.IsOneLetterWord(c);
+    if (!m_singleCharacter && (oneLetterWord || IsInWord(previous) || IsInWord(following)))
+        Append(m_language.LetterReading(c), c);
+    else
+        Append(m_language.LetterName(c), c);
+}
+
+void CharacterLoop::HandleDigit(wchar_t c, CharacterClass following)
+{
+    // Leading zeros are said one by one: 007 is "zero zero seven".
+    if (m_digits.empty() && platform::DigitValue(c) == 0)
+    {
+        Append(m_language.SymbolName(c, kHighestSymbolLevel), c);
+        return;
+    }
+    m_digits.push_back(c);
+    if (following != CC_DIGIT)
+    {
+        m_output += SayDigits();
+        m_digits.clear();
+    }
+}
+
+std::wstring CharacterLoop::SayDigits() const
+{
+    std::uint64_t number = 0;
+    for (const wchar_t digit : m_digits)
+    {
+        number = number * 10 + static_cast<std::uint64_t>(platform::DigitValue(digit));
+        if (number >= kFirstSpelledNumber)
+            return m_language.SpellDigits(m_digits);
+    }
+    return m_language.NumberToWords(number);
+}
+
+void CharacterLoop::HandleSeparator(wchar_t c)
+{
+    if (m_singleCharacter)
+        Append(m_language.SymbolName(c, kHighestSymbolLevel), c);
+    else if (!m_output.empty() && m_output.back() != L' ')
+        m_output.push_back(L' ');
+    else
+        m_output.push_back(c);
+}
+
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <sapi/conf_reader.h>
+#include <sapi/file_log.h>
+#include <sapi/language.h>
+#include <sapi/preprocessor_event_sink.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace sapi {
+
+// Rewrites a text collected by the engine object into words the voice can
+// say, in the current language: normalised and lower-cased, with the user
+// dictionary applied, words without vowels spelled out, stress marks as
+// stress markup, lone letters by their names, numbers as words and symbols
+// by their names. The result goes to the sink sentence by sentence.
+class Preprocessor
+{
+public:
+    // Punctuation modes: symbols are named up to the mode's level.
+    static constexpr int kSilentPunctuation = 0;
+    static constexpr int kSpokenPunctuation = kHighestSymbolLevel;
+
+    // The languages Engine::kRussian and Engine::kBelarusian with their
+    // built-in tables; Russian is current.
+    explicit Preprocessor(FileLog& log = FileLog::Instance());
+
+    // Reads the files of every language (Language::Configure).
+    void Configure(ConfReader& reader);
+
+    void SetLanguage(int language) { m_language = language; }
+    int GetLanguage() const { return m_language; }
+    void SetPunctuationMode(int mode) { m_punctuationMode = mode; }
+    int GetPunctuationMode() const { return m_punctuationMode; }
+
+    // The settings of a language; std::out_of_range for an unknown one.
+    Language& GetLanguageSettings(int language) const { return *m_languages.at(language); }
+
+    // Rewrites `text` and hands it to `sink` sentence by sentence, until the
+    // sink refuses. An unknown current language (std::out_of_range) and the
+    // failures of the user dictionary throw.
+    void Process(const std::wstring& text, IPreprocessorEventSink& sink);
+
+private:
+    // NFKC, except for the characters the language names as symbols: they
+    // are to be read by their names, which normalisation would lose (№
+    // would become "No", … three full stops).
+    static std::wstring Normalise(std::wstring_view text, const Language& language);
+    // Spelling or stress markup for every word, tags left as they are.
+    static std::wstring RewriteWords(const std::wstring& text, const Language& language);
+    static std::wstring RewriteWord(std::wstring_view word, const Language& language);
+    static std::wstring Spell(std::wstring_view word, const Language& language);
+    static std::wstring MarkStress(std::wstring_view word);
+
+    FileLog& m_log;
+    int m_language = Engine::kRussian;
+    int m_punctuationMode = kSilentPunctuation;
+    std::map<int, std::shared_ptr<Language>> m_languages;
+};
+
+}
