@@ -58,9 +58,11 @@ class CorpusTest(unittest.TestCase):
 
 
 class LabelTest(unittest.TestCase):
-    def test_fields_and_text_round_trip(self):
+    def test_fields(self):
         for label in SENTENCE:
-            self.assertEqual(labels.label_text(labels.parse_label(label)), label)
+            fields = labels.parse_label(label)
+            self.assertEqual(list(fields), list(labels.FIELDS))
+            self.assertEqual("".join(fields[name] + separator for name, separator in labels.LAYOUT), label)
         fields = labels.parse_label(SENTENCE[1])
         self.assertEqual((fields["p3"], fields["b1"], fields["b16"], fields["e1"], fields["h3"], fields["j3"]),
                          ("m", "1", "aa", "content", "1", "2"))

@@ -25,7 +25,7 @@ LAYOUT = (
     ("j1", "+"), ("j2", "-"), ("j3", ""),
 )
 FIELDS = tuple(name for name, _ in LAYOUT)
-# The field before each separator; a label is cut at each one in turn.
+# The separators in order; a label is cut at each one in turn.
 _SEPARATORS = tuple(separator for _, separator in LAYOUT[:-1])
 
 PIPELINE = "TextToLabs"
@@ -35,11 +35,6 @@ VOWELS = ("aa", "ii", "oo", "uu", "yy", "ee", "a", "e", "i", "y", "u", "ae", "ay
 
 class EngineFailure(Exception):
     """veltra-say could not make labels of a text."""
-
-
-def label_text(fields):
-    """The label of a {field: text} mapping."""
-    return "".join(fields[name] + separator for name, separator in LAYOUT)
 
 
 def parse_label(label):
@@ -54,27 +49,13 @@ def parse_label(label):
     return values
 
 
-def _lab_fields(dump_lines):
-    """The fields of the Lab tokens of a `--dump tokens` output, in order."""
-    for line in dump_lines:
-        token_type, *leaves = line.split("\t")
-        if token_type == "Lab":
-            yield dict(leaf.split("=", 1) for leaf in leaves)
-
-
 def run_labels(veltra, database, text, language="ru", speak_punctuation=False):
-    """The labels our pipeline makes of a text, as the engine would hand them
-    to hts_engine."""
-    command = [veltra, "--db", database, "--lang", language, "--pipeline", PIPELINE]
+    """The labels our pipeline makes of a text (`veltra-say --dump labels`),
+    exactly as the engine hands them to hts_engine."""
+    command = [veltra, "--db", database, "--lang", language, "--pipeline", PIPELINE, "--dump", "labels"]
     if speak_punctuation:
         command.append("--punct")
-    done = subprocess.run(command + ["--dump", "labels"], input=text, capture_output=True, encoding="utf-8")
-    if done.returncode == 0:
-        return done.stdout.splitlines()
-    if "--dump labels is not available" not in done.stderr:
-        raise EngineFailure(f"{text!r}: exit status {done.returncode}: {done.stderr.strip()}")
-    # A build that does not print labels yet: they are written from its token dump.
-    done = subprocess.run(command + ["--dump", "tokens"], input=text, capture_output=True, encoding="utf-8")
+    done = subprocess.run(command, input=text, capture_output=True, encoding="utf-8")
     if done.returncode != 0:
         raise EngineFailure(f"{text!r}: exit status {done.returncode}: {done.stderr.strip()}")
-    return [label_text(fields) for fields in _lab_fields(done.stdout.splitlines())]
+    return done.stdout.splitlines()
