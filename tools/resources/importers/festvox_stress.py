@@ -8,7 +8,9 @@ part-of-speech tag and the 1-based number of its stressed vowel (0 = none). Line
 ending in "fix_yo" spell a ё-word with е. The table wants the 0-based letter index
 of the stressed vowel. Words listed several times with different stresses
 (homographs) get one stress by fixed rules, and data/stress_ru/homographs.tsv
-lists every such word with the reading chosen and why.
+lists every such word with the reading chosen and why. Two lists of our own
+complete the table: manual_stress.tsv overrides the lexicon's readings, and
+added_stress.tsv stresses words the lexicon lacks.
 """
 
 import collections
@@ -21,6 +23,9 @@ from importers import common
 
 LEXICON = "usr/share/festival/voices/russian/msu_ru_nsh_clunits/dict/msu_ru_nsh_dict.scm"
 COPYRIGHT = "usr/share/doc/festvox-ru/copyright"
+# Our own lists, in data/stress_ru/.
+MANUAL = "manual_stress.tsv"
+ADDED = "added_stress.tsv"
 
 _ENTRY = re.compile(r'\("([^"]+)"\s+([a-z-]*)\s+\((\d+)\)(\s+fix_yo)?\)')
 
@@ -103,18 +108,19 @@ def resolve(word, readings, manual):
     return min(candidates, key=preference).vowel, RULE_POS
 
 
-def read_manual(path):
-    """Hand-chosen stresses: rows (Value, Marked) with "+" after the stressed letter."""
+def read_marked(path):
+    """{word: vowel number} of a hand-made list: rows (Value, Marked) with "+" after
+    the stressed letter."""
     _, rows = tsv.read(path)
-    manual = {}
+    stresses = {}
     for word, marked in rows:
         if marked.replace("+", "") != word or marked.count("+") != 1:
             raise ValueError(f"{path}: '{marked}' does not mark a stress in '{word}'")
         vowel = vowel_number_of_letter(word, marked.index("+") - 1)
         if vowel is None:
             raise ValueError(f"{path}: '{marked}' stresses a consonant")
-        manual[word] = vowel
-    return manual
+        stresses[word] = vowel
+    return stresses
 
 
 def _describe(word, readings):
@@ -126,8 +132,15 @@ def _describe(word, readings):
     return "; ".join(parts)
 
 
-def build_table(readings, manual):
-    """Return (stress rows, homograph rows, figures) for the parsed lexicon."""
+def build_table(readings, manual, added):
+    """Return (stress rows, homograph rows, figures) for the parsed lexicon.
+
+    manual overrides the lexicon's readings; added stresses the words the lexicon
+    does not give a stress. A word may be in only one of the two lists.
+    """
+    both = sorted(set(manual) & set(added))
+    if both:
+        raise ValueError("words both chosen by hand and added: " + ", ".join(both))
     stresses = {}
     homographs = []
     figures = collections.Counter()
@@ -145,6 +158,12 @@ def build_table(readings, manual):
         if word not in readings:
             stresses[word] = letter_index_of_vowel(word, manual[word])
             figures["words added by hand"] += 1
+    for word, vowel in added.items():
+        if word in stresses:
+            figures["added words the lexicon stresses itself"] += 1
+        else:
+            stresses[word] = letter_index_of_vowel(word, vowel)
+            figures["words added from our list"] += 1
     # A ё-word typed with е keeps its stress, unless the е spelling is a word of its own.
     for word, index in list(stresses.items()):
         if "ё" in word:
@@ -164,8 +183,9 @@ def main(argv=None):
     out_dir = args.out or common.data_path("stress_ru")
     with open(os.path.join(args.source, LEXICON), encoding="utf-8") as stream:
         readings = parse_lexicon(stream)
-    manual = read_manual(os.path.join(common.data_path("stress_ru"), "manual_stress.tsv"))
-    rows, homographs, figures = build_table(readings, manual)
+    manual = read_marked(os.path.join(common.data_path("stress_ru"), MANUAL))
+    added = read_marked(os.path.join(common.data_path("stress_ru"), ADDED))
+    rows, homographs, figures = build_table(readings, manual, added)
     tsv.write(os.path.join(out_dir, "brenzik_stress_word.tsv"), ("Value", "Stress"), rows,
               comments=("Made by importers/festvox_stress.py from festvox-ru msu_ru_nsh_dict.scm.",))
     tsv.write(os.path.join(out_dir, "homographs.tsv"), ("Value", "Chosen", "Rule", "Readings"),
@@ -176,7 +196,9 @@ def main(argv=None):
                        "brenzik_stress_word.tsv and homographs.tsv are derived from the "
                        "lexicon of the Debian package festvox-ru (msu_ru_nsh_dict.scm),\n"
                        "modified: vowel numbers turned into letter indexes, homographs "
-                       "reduced to one reading.\nIts copyright file follows.")
+                       "reduced to one reading,\nreadings corrected by manual_stress.tsv and "
+                       "words added from added_stress.tsv.\nThose two lists are our own work, "
+                       "written by hand.\nIts copyright file follows.")
     for name, count in sorted(figures.items()):
         print(f"{name}: {count}")
 

@@ -43,6 +43,13 @@ def read_fortunes(folder):
     return records
 
 
+def alternate_halves(records):
+    """(records at even positions, records at odd positions): two halves of a
+    corpus that share its topics and sources, so that one can serve to choose
+    words and the other to measure them."""
+    return records[0::2], records[1::2]
+
+
 def festvox_sentences(lines):
     """The prompt texts of txt.done.data lines `( ru_0001 "text" )`, without the
     "+" that marks a stressed vowel."""

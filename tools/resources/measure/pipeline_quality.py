@@ -6,14 +6,16 @@ source, ё restoration, and every pipeline of both languages on a sample.
     for p in fortunes-ru festvox-ru mueller7accent-dict; do dpkg -x ${p}_*.deb /tmp/$p; done
     npm pack eyo-kernel@4.0.1 && mkdir /tmp/eyo && tar xzf eyo-kernel-4.0.1.tgz -C /tmp/eyo
     cd tools/resources && /usr/bin/python3 -m measure.pipeline_quality \\
-        --fortunes /tmp/fortunes-ru/usr/share/games/fortunes/ru --festvox /tmp/festvox-ru \\
+        --fortunes /tmp/fortunes-ru/usr/share/games/fortunes/ru --halves --festvox /tmp/festvox-ru \\
         --mueller /tmp/mueller7accent-dict --eyo /tmp/eyo/package --without-old-stress --pipelines
 
 veltra-say and the database default to those of build/. Each figure runs when
-its source is given. The texts go to the engine in batches, one prompt, fortune
-or list word per line; a list word is followed by a full stop so that it stays a
-phrase of its own. Words are compared by the number of their stressed vowel,
-since pronunciation normalisation rewrites some letters.
+its source is given. --halves measures the fortunes at even and at odd positions
+apart as well as whole: the even ones served to choose the words of our own
+stress list, the odd ones are held out. The texts go to the engine in batches,
+one prompt, fortune or list word per line; a list word is followed by a full
+stop so that it stays a phrase of its own. Words are compared by the number of
+their stressed vowel, since pronunciation normalisation rewrites some letters.
 """
 
 import argparse
@@ -41,6 +43,10 @@ OLD_STRESS_TABLES = ("OldStressBase", "OldStressEnding")
 YO_EXCLUDED = os.path.join("yo", "excluded.tsv")
 
 TEXT, NUMBER, LATIN, OTHER = "text words", "number words", "Latin words", "other"
+FORTUNES = "fortunes-ru"
+# With --halves: the fortunes at even positions were used to choose the words of
+# data/stress_ru/added_stress.tsv; those at odd positions are held out.
+FORTUNES_HALVES = ("fortunes-ru, even fortunes (used to choose words)", "fortunes-ru, odd fortunes (held out)")
 
 
 def origin(text, position):
@@ -81,6 +87,18 @@ class CorpusStress:
 
     def tokens(self, kind, sources=stress.SOURCES):
         return sum(self.counts[kind, source] for source in sources)
+
+    @classmethod
+    def combined(cls, parts):
+        """The counts of several measured texts together."""
+        result = cls()
+        for part in parts:
+            result.counts.update(part.counts)
+            result.readings.update(part.readings)
+            for kind, words in part.uncovered.items():
+                result.uncovered[kind].update(words)
+            result.uncovered_lower.update(part.uncovered_lower)
+        return result
 
     def frequency(self):
         found = collections.Counter()
@@ -336,9 +354,13 @@ def print_old_stress(full, without):
 
 
 def measure_all(engine, texts, mueller):
+    """Measures every text and the reference. The fortunes measured in halves are
+    also counted whole, first."""
     result = {"corpora": {}, "reference": None}
-    for name, records in texts.items():
-        result["corpora"][name] = measure_corpus(engine, records)
+    measured = {name: measure_corpus(engine, records) for name, records in texts.items()}
+    if all(name in measured for name in FORTUNES_HALVES):
+        result["corpora"][FORTUNES] = CorpusStress.combined(measured[name] for name in FORTUNES_HALVES)
+    result["corpora"].update(measured)
     if mueller is not None:
         result["reference"] = ReferenceStress(mueller)
         result["reference"].run(engine)
@@ -354,6 +376,8 @@ def main(argv=None):
     parser.add_argument("--data", default=os.path.join(REPO, "data"),
                         help="the data folder the database was built from (default: data/)")
     parser.add_argument("--fortunes", help="folder of the fortunes-ru files")
+    parser.add_argument("--halves", action="store_true",
+                        help="also measure the fortunes at even and at odd positions apart")
     parser.add_argument("--festvox", help="folder festvox-ru was unpacked into")
     parser.add_argument("--mueller", help="folder mueller7accent-dict was unpacked into")
     parser.add_argument("--eyo", help="the unpacked package/ folder of eyo-kernel")
@@ -368,15 +392,21 @@ def main(argv=None):
 
     texts = {}
     if args.fortunes:
-        texts["fortunes-ru"] = corpora.read_fortunes(args.fortunes)
+        fortunes = corpora.read_fortunes(args.fortunes)
+        if args.halves:
+            texts.update(zip(FORTUNES_HALVES, corpora.alternate_halves(fortunes)))
+        else:
+            texts[FORTUNES] = fortunes
     if args.festvox:
         texts["festvox-ru"] = corpora.read_festvox(args.festvox)
     mueller = corpora.read_mueller(args.mueller) if args.mueller else None
     full = measure_all(engine, texts, mueller)
     frequency = collections.Counter()
     for name, corpus in full["corpora"].items():
-        print_corpus(f"{name} ({len(texts[name])} texts)", corpus, args.top)
-        frequency.update(corpus.frequency())
+        count = len(fortunes) if name == FORTUNES else len(texts[name])
+        print_corpus(f"{name} ({count} texts)", corpus, args.top)
+        if name not in FORTUNES_HALVES:
+            frequency.update(corpus.frequency())
     if full["reference"] is not None:
         print_reference(full["reference"], frequency, args.top)
         for name, corpus in full["corpora"].items():

@@ -49,8 +49,13 @@ class ResolveTest(unittest.TestCase):
                 self.assertEqual(fs.resolve(word, readings, {}), (vowel, rule))
 
     def test_a_manual_choice_wins(self):
-        readings = [Reading("n", 1, False), Reading("n", 2, False)]
-        self.assertEqual(fs.resolve("ворота", readings, {"ворота": 2}), (2, fs.RULE_MANUAL))
+        for word, readings, manual in (
+                ("ворота", [Reading("n", 1, False), Reading("n", 2, False)], 2),
+                # the lexicon's only reading, wrong
+                ("должна", [Reading("adj", 1, False)], 2),
+                ("через", [Reading("in", 0, False)], 1)):
+            with self.subTest(word=word):
+                self.assertEqual(fs.resolve(word, readings, {word: manual}), (manual, fs.RULE_MANUAL))
 
 
 class BuildTableTest(unittest.TestCase):
@@ -63,12 +68,36 @@ class BuildTableTest(unittest.TestCase):
             "в": [Reading("in", 0, False)],
             "через": [Reading("in", 0, False)],
         }
-        rows, decided, figures = fs.build_table(readings, {"через": 1, "изо": 1})
+        rows, decided, figures = fs.build_table(readings, {"через": 1, "изо": 1}, {})
         self.assertEqual(dict(rows), {
             "молоко": 5, "ёлка": 0, "елка": 0, "всё": 2, "все": 2, "через": 1, "изо": 0})
         self.assertEqual([row[0] for row in decided], ["через"])
         self.assertEqual(figures["unstressed words left out"], 1)
         self.assertEqual(figures["е spellings of ё-words added"], 1)
+
+    def test_added_words_fill_only_what_the_lexicon_lacks(self):
+        readings = {
+            "голову": [Reading("n", 3, False)],
+            "гору": [Reading("n", 2, False)],
+            "перед": [Reading("in", 0, False)],
+        }
+        manual = {"голову": 1}
+        added = {"гору": 1, "жене": 2, "гёте": 1, "вольтер": 2, "перед": 1}
+        rows, decided, figures = fs.build_table(readings, manual, added)
+        self.assertEqual(dict(rows), {
+            "голову": 1,                # corrected by hand
+            "гору": 3,                  # the lexicon's own entry wins over the list
+            "жене": 3, "вольтер": 5,    # missing from the lexicon
+            "гёте": 1, "гете": 1,       # with the е spelling of a ё-word
+            "перед": 1,                 # the lexicon leaves it unstressed
+        })
+        self.assertEqual([row[0] for row in decided], ["голову"])
+        self.assertEqual(figures["words added from our list"], 4)
+        self.assertEqual(figures["added words the lexicon stresses itself"], 1)
+
+    def test_a_word_in_both_hand_made_lists_is_an_error(self):
+        with self.assertRaisesRegex(ValueError, "должна"):
+            fs.build_table({}, {"должна": 2, "силу": 1}, {"должна": 1, "жене": 2})
 
     def test_manual_file_marks_must_match_the_word(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -80,9 +109,9 @@ class BuildTableTest(unittest.TestCase):
                 with self.subTest(text=text):
                     support.write_file(path, text)
                     if ok:
-                        self.assertEqual(fs.read_manual(path), {"берег": 1})
+                        self.assertEqual(fs.read_marked(path), {"берег": 1})
                     else:
-                        self.assertRaises(ValueError, fs.read_manual, path)
+                        self.assertRaises(ValueError, fs.read_marked, path)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 import os
+import re
 import sqlite3
 import tempfile
 import unittest
@@ -260,6 +261,34 @@ class MeasurementTest(unittest.TestCase):
         self.assertEqual(corpus.uncovered_lower, {"таки": 1})
         self.assertEqual(corpus.frequency(), {"мелихан": 1, "таки": 1, "дом": 1})
 
+    def test_fortunes_measured_in_halves_are_also_counted_whole(self):
+        def words(kind, missing=()):
+            def output(text):
+                lines, log = [], []
+                for match in re.finditer(r"\S+", text):
+                    fields = "\tstress=1" if kind == "PhonemicWord" else "\tcase=Lower"
+                    lines += [f"Position\tvalue={match.start()}", f"{kind}\tvalue={match.group()}{fields}"]
+                    log += [MISSING.format(match.group())] if match.group() in missing else []
+                return dump(*lines), log
+            return output
+
+        engine = FakeEngine({engine_run.BEFORE_STRESS: words("Word"),
+                             engine_run.WITH_STRESS: words("PhonemicWord", {"мелихан", "таки"})})
+        even, odd = pipeline_quality.FORTUNES_HALVES
+        texts = {even: ["молоко мелихан", "дом"], odd: ["таки молоко"], "festvox-ru": ["таки"]}
+        measured = pipeline_quality.measure_all(engine, texts, None)["corpora"]
+        self.assertEqual(list(measured), [pipeline_quality.FORTUNES, even, odd, "festvox-ru"])
+        whole = measured[pipeline_quality.FORTUNES]
+        self.assertEqual((whole.tokens(pipeline_quality.TEXT), whole.tokens(pipeline_quality.TEXT, stress.KNOWN)),
+                         (5, 3))
+        self.assertEqual(whole.uncovered[pipeline_quality.TEXT], {"мелихан": 1, "таки": 1})
+        self.assertEqual(whole.frequency(), {"молоко": 2, "мелихан": 1, "дом": 1, "таки": 1})
+        self.assertEqual(measured[odd].uncovered_lower, {"таки": 1})
+        self.assertEqual(measured[even].tokens(pipeline_quality.TEXT), 3)
+
+        alone = pipeline_quality.measure_all(engine, {"festvox-ru": ["таки"]}, None)["corpora"]
+        self.assertEqual(list(alone), ["festvox-ru"])
+
     def test_running_text_is_compared_where_the_reference_stresses_the_word(self):
         corpus = pipeline_quality.CorpusStress()
         corpus.readings.update({("замок", 1, stress.DICTIONARY): 3, ("замок", 2, stress.DICTIONARY): 1,
@@ -295,6 +324,10 @@ class CorporaTest(unittest.TestCase):
             support.write_file(os.path.join(folder, "a.dat"), "не текст")
             os.symlink("a", os.path.join(folder, "a.u8"))
             self.assertEqual(corpora.read_fortunes(folder), ["А.", "Аа.", "Бэ."])
+
+    def test_alternate_halves(self):
+        self.assertEqual(corpora.alternate_halves(["a", "b", "c", "d", "e"]), (["a", "c", "e"], ["b", "d"]))
+        self.assertEqual(corpora.alternate_halves([]), ([], []))
 
     def test_festvox_prompts_lose_their_stress_marks(self):
         lines = ['( ru_0001 "Она завела, прядь вол+ос." )\n', "\n",
