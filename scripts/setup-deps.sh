@@ -20,6 +20,8 @@ packages=(
   libicu-dev
   # the voice trainer (tools/voice/train_voices.py) and its tests
   python3-numpy python3-scipy sptk
+  # ThreadSanitizer's run-time (scripts/test-tsan.sh)
+  libtsan2
 )
 
 for group in "$@"; do

@@ -1,22 +1,32 @@
-// veltra-say: speaks text with the Veltra engine, or shows what the engine
-// makes of it (--dump). Its interface is a contract for scripts and tests.
+// veltra-say: speaks text with the Veltra engine, through the engine object
+// as a speech-API host does or with the engine alone, or shows what the
+// engine makes of it (--dump). Its interface is a contract for scripts and
+// tests.
 #include "engine_session.h"
+#include "host_prosody.h"
 #include "label_dump.h"
 #include "options.h"
 #include "pipeline_input.h"
-#include "speech_output_file.h"
+#include "speech_output_path.h"
 #include "speech_streamer.h"
 #include "text_input.h"
 #include "token_dump.h"
-#include "wav_writer.h"
+
+#include <speech-host/engine_log_route.h>
+#include <speech-host/engine_object_host.h>
+#include <speech-host/fragment_list.h>
+#include <speech-host/speech_output_file.h>
+#include <speech-host/wav_writer.h>
+
+#include <sapi/platform/wide_string.h>
 
 #include <base/memory/default_allocator.h>
 #include <core/data/token_description.h>
 
 #include <unistd.h>
 
-#include <climits>
 #include <exception>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,19 +34,6 @@
 namespace {
 
 using namespace veltra;
-
-// The database the build puts beside its tools: <build>/resources.db for a
-// tool at <build>/bin/veltra-say, whatever the working directory is.
-std::string defaultDatabasePath()
-{
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (length <= 0)
-        return "resources.db";
-    std::string executable(buffer, static_cast<std::size_t>(length));
-    const std::string binFolder = executable.substr(0, executable.find_last_of('/'));
-    return binFolder.substr(0, binFolder.find_last_of('/')) + "/resources.db";
-}
 
 // Runs the input through the pipeline and prints what it became; nothing is
 // printed when the engine fails.
@@ -67,12 +64,35 @@ int speak(EngineSession& session, const std::string& text, const std::string& ou
     return 0;
 }
 
+// Speaks the text through the engine object, as one fragment with the
+// options' prosody in the host's units.
+int speakThroughEngineObject(const Options& options, const std::string& text, const std::string& outputPath)
+{
+    EngineLogRoute::install(options.verbose);
+    EngineObjectHost host(options.database, options.voice);
+    ScriptFragment fragment;
+    fragment.text = sapi::platform::Utf8ToWide(text);
+    fragment.rate = hostRate(options.rate);
+    fragment.pitch = hostPitch(options.pitch);
+    fragment.volume = static_cast<sapi::platform::USHORT>(options.volume);
+    std::vector<ScriptFragment> fragments;
+    fragments.push_back(std::move(fragment));
+    SiteActions actions;
+    actions.bookmarks = false;
+    const sapi::platform::DWORD flags = options.speakPunctuation ? sapi::platform::SPF_NLP_SPEAK_PUNC : 0;
+    speakIntoWav(host, flags, FragmentList(std::move(fragments)), actions, outputPath);
+    return 0;
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    tts::engine::DefaultAllocator allocator;
-    tts::engine::TokenDescriptionList input{tts::engine::StlAllocator<tts::engine::TokenDescription>(allocator)};
+    using namespace tts::engine;
+    // The engine path's process-wide allocator; the engine object's host
+    // makes its own, and only one may live at a time.
+    std::optional<DefaultAllocator> allocator;
+    std::optional<TokenDescriptionList> input;
     Options options;
     std::string text;
     std::string outputPath;
@@ -81,7 +101,7 @@ int main(int argc, char** argv)
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help)
         {
-            std::cout << usageLine() << "\n";
+            std::cout << usageLine() << "\n" << helpText() << "\n";
             return 0;
         }
         const bool speech = options.dump == DumpKind::None;
@@ -91,10 +111,17 @@ int main(int argc, char** argv)
             options.database = defaultDatabasePath();
         if (access(options.database.c_str(), R_OK) != 0)
             throw UsageError("cannot read the resource database '" + options.database + "'");
+        if (!speaksThroughEngineObject(options))
+            allocator.emplace();
         if (speech)
+        {
             text = readInputText(options);
+        }
         else
-            readPipelineInput(options, input);
+        {
+            input.emplace(StlAllocator<TokenDescription>(*allocator));
+            readPipelineInput(options, *input);
+        }
     }
     catch (const UsageError& e)
     {
@@ -104,8 +131,10 @@ int main(int argc, char** argv)
 
     try
     {
-        EngineSession session(allocator, options, options.database);
-        return options.dump == DumpKind::None ? speak(session, text, outputPath) : dump(session, options, input);
+        if (speaksThroughEngineObject(options))
+            return speakThroughEngineObject(options, text, outputPath);
+        EngineSession session(*allocator, options, options.database);
+        return options.dump == DumpKind::None ? speak(session, text, outputPath) : dump(session, options, *input);
     }
     catch (const std::exception& e)
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wav_writer.h"
+#include <speech-host/wav_writer.h>
 
 #include <aggregator/aggregator.h>
 #include <core/processor/acoustic/speech_sample_sink.h>

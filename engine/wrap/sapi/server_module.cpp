@@ -1,12 +1,13 @@
 #include <sapi/server_module.h>
 
 #include <sapi/registration_data.h>
+#include <sapi/sp_tts_engine_object.h>
 
 namespace sapi {
 
 ServerModule& ServerModule::Instance()
 {
-    static ServerModule module;
+    static ServerModule module(MakeEngineObjectCreator());
     return module;
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace sapi {
 
@@ -17,10 +18,13 @@ namespace sapi {
 class ServerModule
 {
 public:
-    // The process's module, used by the module entry points.
+    // The process's module, used by the module entry points. It makes
+    // engine objects with MakeEngineObjectCreator() until another creator
+    // is installed.
     static ServerModule& Instance();
 
     ServerModule() = default;
+    explicit ServerModule(EngineObjectCreator creator) : m_creator(std::move(creator)) {}
     ServerModule(const ServerModule&) = delete;
     ServerModule& operator=(const ServerModule&) = delete;
 

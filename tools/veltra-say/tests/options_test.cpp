@@ -98,3 +98,47 @@ TEST(Options, LabelsRunTheLabelPipeline)
     EXPECT_THROW(parseOptions({"--dump", "labels", "--pipeline", "TextToSpeech"}), UsageError);
     EXPECT_EQ(parseOptions({"--dump", "tokens"}).pipeline, "TextToSpeech");
 }
+
+TEST(Options, EngineObjectOptions)
+{
+    const Options o = parseOptions({"--voice", "Veltra Belarussian", "--volume", "40", "-o", "a.wav", "x"});
+    ASSERT_NE(o.voice, nullptr);
+    EXPECT_EQ(o.language, "be");
+    EXPECT_EQ(o.volume, 40);
+    EXPECT_FALSE(o.engineOnly);
+    EXPECT_TRUE(parseOptions({"--engine-only", "x"}).engineOnly);
+    // --lang picks the voice too.
+    EXPECT_EQ(o.voice->GetValues(), parseOptions({"--lang", "be"}).voice->GetValues());
+    EXPECT_EQ(parseOptions({}).volume, 100);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--voice", "Veltra"}, {"--voice", ""}, {"--voice", "Veltra Russian", "--lang", "ru"},
+        {"--volume", "0"}, {"--volume", "101"}, {"--volume", "50.5"}, {"--volume", "50", "--engine-only"},
+        {"--volume", "50", "--morph"}, {"--volume", "50", "--trace"}, {"--volume", "50", "--dump", "tokens"},
+    };
+    for (const auto& arguments : bad)
+        EXPECT_THROW(parseOptions(arguments), UsageError) << arguments[0] << " " << arguments[1];
+}
+
+// Speech goes through the engine object unless an option asks for the engine
+// alone.
+TEST(Options, SpeechGoesThroughTheEngineObjectUnlessTheEngineAloneIsAskedFor)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        bool engineObject;
+    };
+    const Case cases[] = {
+        {{"x"}, true},
+        {{"--voice", "Veltra Russian", "--punct", "--rate", "2", "--pitch", "1", "--verbose", "x"}, true},
+        {{"--engine-only", "x"}, false},
+        {{"--morph", "x"}, false},
+        {{"--trace", "x"}, false},
+        {{"--dump", "tokens", "x"}, false},
+        {{"--dump", "labels", "x"}, false},
+        {{"--pipeline", "TextToPhrases", "--dump", "tokens", "x"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(speaksThroughEngineObject(parseOptions(c.arguments)), c.engineObject) << c.arguments[0];
+}

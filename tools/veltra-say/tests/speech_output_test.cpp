@@ -1,5 +1,7 @@
 // Speech from the command line: WAV files, standard output, the terminal
-// rule, and failures to write.
+// rule, and failures to write. Speech through the engine object has tests
+// of its own; here the engine alone speaks where the voice's own output
+// matters.
 #include "fixture_say.h"
 #include "tool_runner.h"
 #include "wav_view.h"
@@ -56,7 +58,7 @@ TEST_F(SpeechOutputTest, AFileHoldsTheVoicesSpeechForEitherLanguage)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.language);
-        const WavView wav = speechFile({"--lang", c.language, c.text});
+        const WavView wav = speechFile({"--engine-only", "--lang", c.language, c.text});
         EXPECT_TRUE(wav.isPcm16Mono());
         EXPECT_EQ(wav.sampleFreq, c.sampleFreq);
         EXPECT_EQ(wav.dataSize, wav.sampleBytes.size());
@@ -108,16 +110,16 @@ TEST_F(SpeechOutputTest, ATerminalGetsSpeechOnlyWhenForced)
 
 TEST_F(SpeechOutputTest, RateAndPitchChangeTheSpeech)
 {
-    const WavView normal = speechFile({kRussian});
-    EXPECT_LT(speechFile({"--rate", "2", kRussian}).dataSize, normal.dataSize * 2 / 3);
-    EXPECT_GT(speechFile({"--rate", "0.5", kRussian}).dataSize, normal.dataSize * 3 / 2);
-    const WavView higher = speechFile({"--pitch", "5", kRussian});
+    const WavView normal = speechFile({"--engine-only", kRussian});
+    EXPECT_LT(speechFile({"--engine-only", "--rate", "2", kRussian}).dataSize, normal.dataSize * 2 / 3);
+    EXPECT_GT(speechFile({"--engine-only", "--rate", "0.5", kRussian}).dataSize, normal.dataSize * 3 / 2);
+    const WavView higher = speechFile({"--engine-only", "--pitch", "5", kRussian});
     EXPECT_EQ(higher.dataSize, normal.dataSize);
     EXPECT_NE(higher.sampleBytes, normal.sampleBytes);
 }
 
-// A failure to write ends the run with status 1 and says why; no partial
-// file is left behind.
+// A failure to write ends the run with status 1 and says why, on either
+// path; no partial file is left behind.
 TEST_F(SpeechOutputTest, AFailureToWriteIsReported)
 {
     const std::string missing = directory.filePath("missing/speech.wav");
@@ -130,13 +132,17 @@ TEST_F(SpeechOutputTest, AFailureToWriteIsReported)
         {missing, "veltra-say: cannot write '" + missing + "': No such file or directory\n"},
         {"/dev/full", "veltra-say: cannot write '/dev/full': No space left on device\n"},
     };
-    for (const Case& c : cases)
-    {
-        const ToolResult result = say({"-o", c.output, kRussian});
-        EXPECT_EQ(result.status, 1) << c.output;
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, c.message);
-    }
+    const std::vector<std::vector<std::string>> paths = {{"--engine-only"}, {}};
+    for (const auto& path : paths)
+        for (const Case& c : cases)
+        {
+            std::vector<std::string> arguments = path;
+            arguments.insert(arguments.end(), {"-o", c.output, kRussian});
+            const ToolResult result = say(arguments);
+            EXPECT_EQ(result.status, 1) << path.size() << " " << c.output;
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, c.message);
+        }
     EXPECT_FALSE(std::filesystem::exists(directory.filePath("missing")));
 }
 

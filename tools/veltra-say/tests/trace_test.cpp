@@ -178,7 +178,7 @@ TEST(Trace, ListsTheAggregatorsCallsInTheOrderItMakesThem)
 TEST(Trace, SpeechStaysApartFromTheTrace)
 {
     const char* const text = "Мама ушла домой.";
-    const ToolResult plain = say({text});
+    const ToolResult plain = say({"--engine-only", text});
     const ToolResult traced = say({"--trace", text});
     EXPECT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(traced.status, 0) << traced.err;

@@ -2,6 +2,7 @@
 
 #include <sapi/registration_data.h>
 #include <sapi/server_module.h>
+#include <sapi/sp_tts_engine_object.h>
 
 #include <gtest/gtest.h>
 
@@ -35,20 +36,23 @@ HRESULT CreateCounted(std::unique_ptr<EngineObject>& object)
     return S_OK;
 }
 
-// Installs a creator into the process's module for one test.
+// Installs a creator into the process's module for one test; the module
+// gets its default creator back afterwards.
 class ModuleEntryPointsTest : public ::testing::Test
 {
 protected:
-    ~ModuleEntryPointsTest() override { ServerModule::Instance().SetEngineObjectCreator(nullptr); }
+    ~ModuleEntryPointsTest() override { ServerModule::Instance().SetEngineObjectCreator(MakeEngineObjectCreator()); }
 };
 
 const CLSID kOtherClassId = {0x2729BE72, 0x7624, 0x4414, {0xAC, 0x22, 0xD4, 0xD8, 0x5D, 0xAD, 0x73, 0x98}};
 
 }
 
-TEST_F(ModuleEntryPointsTest, EngineClassIsNotAvailableUntilACreatorIsInstalled)
+TEST_F(ModuleEntryPointsTest, EngineClassIsNotAvailableWithoutACreator)
 {
     std::shared_ptr<ClassFactory> factory;
+    EXPECT_EQ(DllGetClassObject(kClassId, &factory), S_OK) << "the default creator is installed";
+    ServerModule::Instance().SetEngineObjectCreator(nullptr);
     EXPECT_EQ(DllGetClassObject(kClassId, &factory), CLASS_E_CLASSNOTAVAILABLE);
     EXPECT_EQ(factory, nullptr);
 

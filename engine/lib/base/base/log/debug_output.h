@@ -7,4 +7,9 @@ namespace tts { namespace engine {
 // it interleaves correctly with other diagnostics.
 void debugOutput(const char16_t* text);
 
+// Turns the channel on (the default) or off. A command-line tool that shows
+// the engine's messages itself turns it off: with nobody listening, as with
+// no debugger attached, the texts are dropped.
+void setDebugOutputEnabled(bool enabled);
+
 } }

@@ -1,4 +1,4 @@
-#include "wav_writer.h"
+#include <speech-host/wav_writer.h>
 
 #include <fcntl.h>
 #include <unistd.h>

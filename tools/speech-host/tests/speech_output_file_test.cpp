@@ -1,5 +1,5 @@
-#include "../speech_output_file.h"
-#include "../wav_writer.h"
+#include <speech-host/speech_output_file.h>
+#include <speech-host/wav_writer.h>
 
 #include <base_test/temporary_directory.h>
 
@@ -15,28 +15,6 @@
 using namespace veltra;
 
 namespace {
-
-TEST(SpeechOutputPath, StandardOutputOnlyWhenItIsNoTerminalOrWhenAsked)
-{
-    Options options;
-    EXPECT_EQ(speechOutputPath(options, false), "-");
-    try
-    {
-        speechOutputPath(options, true);
-        ADD_FAILURE() << "speech was sent to a terminal";
-    }
-    catch (const UsageError& e)
-    {
-        EXPECT_STREQ(e.what(), "standard output is a terminal; give -o FILE.wav (or -o - to force)");
-    }
-    for (const bool terminal : {false, true})
-    {
-        options.output = "-";
-        EXPECT_EQ(speechOutputPath(options, terminal), "-");
-        options.output = "speech.wav";
-        EXPECT_EQ(speechOutputPath(options, terminal), "speech.wav");
-    }
-}
 
 class SpeechOutputFileTest : public ::testing::Test
 {

@@ -1,6 +1,6 @@
-#include "speech_output_file.h"
+#include <speech-host/speech_output_file.h>
 
-#include "wav_writer.h"
+#include <speech-host/wav_writer.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,15 +12,6 @@
 namespace veltra {
 
 const char* const SpeechOutputFile::kStandardOutput = "-";
-
-std::string speechOutputPath(const Options& options, bool standardOutputIsTerminal)
-{
-    if (!options.output.empty())
-        return options.output;
-    if (standardOutputIsTerminal)
-        throw UsageError("standard output is a terminal; give -o FILE.wav (or -o - to force)");
-    return SpeechOutputFile::kStandardOutput;
-}
 
 SpeechOutputFile::SpeechOutputFile(const std::string& path)
     : m_path(path)

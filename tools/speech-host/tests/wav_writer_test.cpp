@@ -1,4 +1,4 @@
-#include "../wav_writer.h"
+#include <speech-host/wav_writer.h>
 #include "tool_runner.h"
 #include "wav_view.h"
 
