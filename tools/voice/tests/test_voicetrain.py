@@ -188,6 +188,38 @@ class FeatureTest(unittest.TestCase):
         log_magnitude = np.median(mcep[50:150] @ np.cos(np.arange(35) * beta))
         self.assertAlmostEqual(float(log_magnitude), 0.5 * math.log(3.0 * 1000.0 ** 2), delta=0.3)
 
+    def test_f0_across_the_speakers_range_without_octave_errors(self):
+        # The corpus speaker's F0 spans about 78 to 225 Hz; a search range
+        # narrower than that reads his peaks an octave low.
+        rate = 16000
+        for hz in (75.0, 110.0, 190.0, 225.0, 260.0):
+            with self.subTest(f0=hz):
+                times = np.arange(rate) / rate
+                phase = 2.0 * math.pi * hz * times
+                # A vowel-like tone: a few harmonics falling off with frequency.
+                tone = sum(np.sin(k * phase) / k for k in range(1, 8)) * 3000.0
+                lf0 = features.log_f0(rate, tone)
+                middle = lf0[40:160]
+                self.assertFalse(np.isnan(middle).any())
+                self.assertAlmostEqual(float(np.exp(np.median(middle))), hz, delta=0.03 * hz)
+                self.assertLess(float(np.max(np.abs(np.log2(np.exp(middle) / hz)))), 0.1)
+
+    def test_feature_caches_change_with_the_f0_analysis(self):
+        # The mel-cepstra are smoothed over the harmonic spacing: a new F0
+        # setting must not reuse mel-cepstra cached under the old one.
+        analysis = features.Analysis(48000, 240, 0.55, 34, 2048)
+        settings = dataset.Settings("corpus", "veltra", "db", "work", (analysis,))
+        low, high = features.F0_LOW, features.F0_HIGH
+        try:
+            folders = []
+            for ceiling in (high, high + 50.0):
+                features.F0_HIGH = ceiling
+                folders.append((dataset._f0_folder(settings), dataset._mcep_folder(settings, analysis)))
+        finally:
+            features.F0_LOW, features.F0_HIGH = low, high
+        self.assertNotEqual(folders[0][0], folders[1][0])
+        self.assertNotEqual(folders[0][1], folders[1][1])
+
 
 def _toy_utterances():
     """Two utterances of the sentence's labels with features made to measure:

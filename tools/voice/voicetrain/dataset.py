@@ -47,14 +47,20 @@ def held_out(index):
     return index % HELD_OUT_EVERY == HELD_OUT_FIRST
 
 
+def _f0_name():
+    return f"rapt-{features.F0_LOW:g}-{features.F0_HIGH:g}"
+
+
 def _f0_folder(settings):
-    return os.path.join(settings.work_dir, f"lf0-rapt-{features.F0_LOW:g}-{features.F0_HIGH:g}")
+    return os.path.join(settings.work_dir, f"lf0-{_f0_name()}")
 
 
 def _mcep_folder(settings, analysis):
+    """The mel-cepstra are smoothed over the harmonic spacing, so they
+    depend on the F0 analysis too."""
     return os.path.join(settings.work_dir,
                         f"mcep-{analysis.sampling_frequency}-a{analysis.alpha}-m{analysis.order}"
-                        f"-fft{analysis.fft_length}-floor{features.NOISE_FLOOR:g}")
+                        f"-fft{analysis.fft_length}-floor{features.NOISE_FLOOR:g}-f0{_f0_name()}")
 
 
 def _save(path, values):

@@ -18,8 +18,10 @@ import scipy.signal
 FRAME_SECONDS = 0.005
 UNVOICED = np.nan
 
-# RAPT pitch search range, Hz (the corpus speaker's F0 lies within it).
-F0_LOW, F0_HIGH = 80.0, 200.0
+# RAPT pitch search range, Hz. The corpus speaker ranges from about 80 to
+# 222 Hz (0.5 and 99.5 percentiles); a ceiling within his range makes RAPT
+# read his accent peaks an octave low.
+F0_LOW, F0_HIGH = 60.0, 300.0
 # The noise floor added to every spectrum: the power of white noise of this
 # standard deviation (16-bit sample units, about -70 dBFS). It also bounds
 # the spectrum's dynamic range, which the synthesis filter reproduces
