@@ -9,8 +9,8 @@
 #     apt-get download festvox-ru && dpkg -x festvox-ru_*.deb /tmp/festvox-ru
 #     bash scripts/bench.sh /tmp/festvox-ru/usr/share/festival/voices/russian/msu_ru_nsh_clunits/etc/txt.done.data
 #
-# DATABASE defaults to the fixture database with the test voices (the voices
-# of resources.db are placeholders until the trained voices land). espeak-ng
+# DATABASE defaults to the build's resources.db with the trained voices; the
+# fixture database (fixture-resources.db) has the small test voices. espeak-ng
 # is installed only with VELTRA_BENCH_ESPEAK=1; without it only Veltra's
 # figures are printed. The build folder is VELTRA_BUILD_DIR (default build).
 set -euo pipefail
@@ -22,7 +22,7 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 text="$1"
 build="${VELTRA_BUILD_DIR:-build}"
-database="${2:-$build/fixture-resources.db}"
+database="${2:-$build/resources.db}"
 
 groups=(bench)
 if [ "${VELTRA_BENCH_ESPEAK:-0}" = 1 ]; then
@@ -30,7 +30,7 @@ if [ "${VELTRA_BENCH_ESPEAK:-0}" = 1 ]; then
 fi
 bash scripts/setup-deps.sh "${groups[@]}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$build" -j"$(nproc)" --target speech_bench fixture_resources_db
+cmake --build "$build" -j"$(nproc)" --target speech_bench resources_db fixture_resources_db
 
 sentences="$build/bench-text.txt"
 sed -nE 's/^\( *[^ ]+ "(.*)" *\)$/\1/p' "$text" | tr -d '+' > "$sentences"
