@@ -61,6 +61,10 @@ void Language::Append(std::wstring& output, const Text& text, wchar_t c)
 {
     if (text)
         output.append(*text);
+    else if (c == L'&')
+        output.append(L"&amp;");
+    else if (c == L'<')
+        output.append(L"&lt;");
     else
         output.push_back(c);
 }

@@ -23,6 +23,9 @@ public:
     using Text = std::optional<std::wstring_view>;
 
     // Appends `text` to `output`, or `c` itself when the lookup found nothing.
+    // The output goes to the engine as markup, so a lone "&" or "<" is
+    // written as its entity: raw, it would make the whole sentence unreadable
+    // markup, and the engine would drop it.
     static void Append(std::wstring& output, const Text& text, wchar_t c);
 
     // Throws std::invalid_argument "Illegal lang data (null)." for a null record.

@@ -265,3 +265,26 @@ TEST_F(LanguageTest, SpellDigits)
     EXPECT_EQ(belarusian.SpellDigits(L"07"), L" нуль   сем  ");
     EXPECT_EQ(russian.SpellDigits(L""), L"");
 }
+
+TEST(LanguageAppend, CharactersSaidAsThemselvesAreSafeMarkup)
+{
+    const struct
+    {
+        Language::Text text;
+        wchar_t c;
+        const wchar_t* expected;
+    } cases[] = {
+        {std::wstring_view(L"плюс"), L'+', L"плюс"},
+        {std::nullopt, L'ж', L"ж"},
+        {std::nullopt, L'&', L"&amp;"},
+        {std::nullopt, L'<', L"&lt;"},
+        {std::nullopt, L'>', L">"},
+        {std::wstring_view(L"меньше"), L'<', L"меньше"},
+    };
+    for (const auto& c : cases)
+    {
+        std::wstring output = L"[";
+        Language::Append(output, c.text, c.c);
+        EXPECT_EQ(output, std::wstring(L"[") + c.expected) << static_cast<std::uint32_t>(c.c);
+    }
+}

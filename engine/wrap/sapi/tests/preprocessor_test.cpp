@@ -112,7 +112,10 @@ TEST_F(PreprocessorTest, RussianTexts)
         {L"<synt>ФСБ 12</synt> дом", {"<synt>фсб 12</synt> дом"}},
         {L"<synt><stress pos=\"0\">до</stress></synt> дом", {"<synt><stress pos=\"0\">до</stress></synt> дом"}},
         {L"<br/> ФСБ <b/>", {"<br/> эф эсс бэ  <b/>"}},
-        {L"a<b c>d", {"а<бэ цэ>дэ"}},
+        {L"a<b c>d", {"а&lt;бэ цэ>дэ"}},
+        // A symbol said as itself is escaped for the engine's markup.
+        {L"3 < 5", {"три  &lt;  пять"}},
+        {L"Том & Джерри", {"том  амперсант  джерри"}},
         // Symbols below the level of the punctuation mode are named.
         {L"#1, 2", {"решётка  один ,  два"}},
         {L"№ 5", {"номер   пять"}},
@@ -265,7 +268,7 @@ TEST_F(PreprocessorTest, MegabyteTextsGiveAResult)
         {"one word without a vowel", std::wstring(kSize, L'ж'), 1, "жэ жэ жэ"},
         {"one number", std::wstring(kSize, L'7'), 1, "семь   семь"},
         {"one word with stress marks", repeated(L"а+"), 1, "<stress pos=\"0\">аааа"},
-        {"open tags without an end", repeated(L"<a"), 1, "<а<а<а"},
+        {"open tags without an end", repeated(L"<a"), 1, "&lt;а&lt;а&lt;а"},
         {"self-closing tags", repeated(L"<b/>"), 1, "<b/><b/>"},
         {"marks alone", std::wstring(kSize, L'+'), 1, "плюс  плюс"},
         {"sentences", repeated(L"Съешь ещё 12 булок, ФСБ <b/> № 7! "), kSize / 34 + 1, "съешь ещё  двенадцать булок, эф эсс бэ  <b/>  номер   семь !"},
