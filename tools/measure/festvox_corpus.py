@@ -3,42 +3,23 @@ phone labels of what the speaker said (lab/<id>.lab), and turning a prompt into
 the text the engine is given."""
 
 import os
-import re
+import sys
 from xml.sax.saxutils import escape
 
-PROMPTS = os.path.join("etc", "txt.done.data")
+# The tools folder, for the corpus readers the tools share.
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from festvox.prompts import marked_text, parse_prompts, read_prompts, without_stress_marks  # noqa: E402,F401
+from festvox import prompts  # noqa: E402
+
 LABELS = "lab"
 
 # Label names that stand for silence rather than a spoken phone.
 SILENCES = frozenset({"pau", "sil", "#", "h#"})
 
-STRESS_MARK = "+"
-_PROMPT_LINE = re.compile(r'^\(\s*(\S+)\s+"((?:[^"\\]|\\.)*)"\s*\)\s*$')
-_ESCAPE = re.compile(r"\\(.)")
-# A word as the engine cuts it: a run of letters; a stress mark stands inside it.
-_MARKED_WORD = re.compile(r"(?:[^\W\d_]|\+)+")
-
 
 def find_voice_dir(root):
-    """The folder under root that holds etc/txt.done.data and lab/ (root itself
-    or, for an unpacked package, the voice folder deep inside it)."""
-    for folder, _, _ in os.walk(root):
-        if os.path.isfile(os.path.join(folder, PROMPTS)) and os.path.isdir(os.path.join(folder, LABELS)):
-            return folder
-    raise FileNotFoundError(f"no {PROMPTS} with a {LABELS} folder beside it under {root}")
-
-
-def parse_prompts(lines):
-    """[(id, text)] of the prompt lines `( ru_0001 "text" )`, in file order."""
-    prompts = []
-    for number, line in enumerate(lines, 1):
-        if not line.strip():
-            continue
-        match = _PROMPT_LINE.match(line)
-        if match is None:
-            raise ValueError(f"line {number}: not a prompt line: {line.rstrip()!r}")
-        prompts.append((match.group(1), _ESCAPE.sub(r"\1", match.group(2))))
-    return prompts
+    """The folder under root that holds etc/txt.done.data and lab/."""
+    return prompts.find_voice_dir(root, LABELS)
 
 
 def parse_label_phones(lines):
@@ -65,11 +46,6 @@ def without_silences(phones):
     return [phone for phone in phones if phone.lower() not in SILENCES]
 
 
-def read_prompts(voice_dir):
-    with open(os.path.join(voice_dir, PROMPTS), encoding="utf-8") as stream:
-        return parse_prompts(stream)
-
-
 def read_label_phones(voice_dir, sentence_id):
     """The spoken phones of one sentence, or None when it has no label file."""
     path = os.path.join(voice_dir, LABELS, sentence_id + ".lab")
@@ -81,25 +57,4 @@ def read_label_phones(voice_dir, sentence_id):
 
 def plain_text(prompt):
     """The prompt without its stress marks, escaped for the engine's markup parser."""
-    return escape(prompt.replace(STRESS_MARK, ""))
-
-
-def marked_text(prompt):
-    """The prompt with every word that carries a stress mark wrapped in a stress
-    element whose position is the index of the marked letter in the word. A word
-    marked twice keeps its first mark (the element holds one position); a mark
-    with no letter after it is dropped."""
-    pieces = []
-    done = 0
-    for match in _MARKED_WORD.finditer(prompt):
-        pieces.append(escape(prompt[done:match.start()]))
-        marked = match.group()
-        word = marked.replace(STRESS_MARK, "")
-        position = marked.find(STRESS_MARK)
-        if 0 <= position < len(word):
-            pieces.append(f'<stress pos="{position}">{word}</stress>')
-        else:
-            pieces.append(word)
-        done = match.end()
-    pieces.append(escape(prompt[done:]))
-    return "".join(pieces)
+    return escape(without_stress_marks(prompt))

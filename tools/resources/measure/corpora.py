@@ -3,16 +3,16 @@ prompts, the stressed words of mueller7accent-dict and eyo-kernel's ё lists."""
 
 import gzip
 import os
-import re
+import sys
 
 from importers import eyo_yo, measure_stress
 
+# The tools folder, for the corpus readers the tools share.
+sys.path.append(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from festvox import prompts  # noqa: E402
+
 FORTUNE_SEPARATOR = "%"
 FORTUNE_INDEX_SUFFIX = ".dat"
-FESTVOX_PROMPTS = os.path.join("etc", "txt.done.data")
-FESTVOX_STRESS_MARK = "+"
-_PROMPT_LINE = re.compile(r'^\(\s*(\S+)\s+"((?:[^"\\]|\\.)*)"\s*\)\s*$')
-_PROMPT_ESCAPE = re.compile(r"\\(.)")
 EYO_LOWER_CASE_ONLY = "_"
 
 
@@ -53,25 +53,13 @@ def alternate_halves(records):
 def festvox_sentences(lines):
     """The prompt texts of txt.done.data lines `( ru_0001 "text" )`, without the
     "+" that marks a stressed vowel."""
-    sentences = []
-    for number, line in enumerate(lines, 1):
-        if not line.strip():
-            continue
-        match = _PROMPT_LINE.match(line)
-        if match is None:
-            raise ValueError(f"line {number}: not a prompt line: {line.rstrip()!r}")
-        sentences.append(_PROMPT_ESCAPE.sub(r"\1", match.group(2)).replace(FESTVOX_STRESS_MARK, ""))
-    return sentences
+    return [prompts.without_stress_marks(text) for _, text in prompts.parse_prompts(lines)]
 
 
 def read_festvox(root):
     """The prompt texts of the festvox-ru voice unpacked under root."""
-    for folder, _, _ in os.walk(root):
-        path = os.path.join(folder, FESTVOX_PROMPTS)
-        if os.path.isfile(path):
-            with open(path, encoding="utf-8") as stream:
-                return festvox_sentences(stream)
-    raise FileNotFoundError(f"no {FESTVOX_PROMPTS} under {root}")
+    with open(os.path.join(prompts.find_voice_dir(root), prompts.PROMPTS), encoding="utf-8") as stream:
+        return festvox_sentences(stream)
 
 
 def read_mueller(root):

@@ -7,18 +7,14 @@ before a stressed vowel where the reading is ambiguous), wav/<id>.wav (16 kHz,
 """
 
 import os
-import re
+import sys
 from dataclasses import dataclass
 from typing import Tuple
-from xml.sax.saxutils import escape
 
-PROMPTS = os.path.join("etc", "txt.done.data")
-STRESS_MARK = "+"
-
-_PROMPT_LINE = re.compile(r'^\(\s*(\S+)\s+"((?:[^"\\]|\\.)*)"\s*\)\s*$')
-_ESCAPE = re.compile(r"\\(.)")
-# A word as the engine cuts it, with the stress marks it may carry.
-_MARKED_WORD = re.compile(r"(?:[^\W\d_]|\+)+")
+# The tools folder, for the corpus readers the tools share.
+sys.path.append(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from festvox.prompts import PROMPTS, marked_text, parse_prompts  # noqa: E402,F401
+from festvox import prompts  # noqa: E402
 
 
 @dataclass(frozen=True)
@@ -39,23 +35,7 @@ class Utterance:
 
 def find_voice_dir(root):
     """The folder under root holding the prompts, recordings and labels."""
-    for folder, _, _ in os.walk(root):
-        if all(os.path.exists(os.path.join(folder, item)) for item in (PROMPTS, "wav", "lab")):
-            return folder
-    raise FileNotFoundError(f"no {PROMPTS} with wav/ and lab/ beside it under {root}")
-
-
-def parse_prompts(lines):
-    """[(id, text)] of the prompt lines, in file order."""
-    prompts = []
-    for number, line in enumerate(lines, 1):
-        if not line.strip():
-            continue
-        match = _PROMPT_LINE.match(line)
-        if match is None:
-            raise ValueError(f"line {number}: not a prompt line: {line.rstrip()!r}")
-        prompts.append((match.group(1), _ESCAPE.sub(r"\1", match.group(2))))
-    return prompts
+    return prompts.find_voice_dir(root, "wav", "lab")
 
 
 def parse_phones(lines):
@@ -99,17 +79,4 @@ def engine_text(prompt):
     escaped for the markup parser, and every word carrying a "+" wrapped in a
     stress element whose position is the index of the letter after the mark.
     A word marked twice keeps its first mark."""
-    prompt = prompt.lower()
-    pieces, done = [], 0
-    for match in _MARKED_WORD.finditer(prompt):
-        pieces.append(escape(prompt[done:match.start()]))
-        marked = match.group()
-        word = marked.replace(STRESS_MARK, "")
-        position = marked.find(STRESS_MARK)
-        if 0 <= position < len(word):
-            pieces.append(f'<stress pos="{position}">{word}</stress>')
-        else:
-            pieces.append(word)
-        done = match.end()
-    pieces.append(escape(prompt[done:]))
-    return "".join(pieces)
+    return marked_text(prompt.lower())

@@ -1,0 +1,1 @@
+"""Readers of Debian's festvox-ru speech corpus, shared by the tools."""
