@@ -22,6 +22,7 @@ struct CharacterReplacement
 const CharacterReplacement kReplacements[] = {
     {0x2012, "-"},  {0x2013, "-"},  {0x2014, "-"},   // figure dash, en dash, em dash
     {0x2019, "'"},  {0x2018, "'"},                   // right and left single quotes
+    {0x02BC, "'"},                                   // modifier letter apostrophe (Belarusian typing)
     {0x201C, "\""}, {0x201D, "\""},                  // left and right double quotes
 };
 

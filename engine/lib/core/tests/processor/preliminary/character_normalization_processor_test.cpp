@@ -41,6 +41,7 @@ TEST_F(CharacterNormalizationProcessorTest, SpecialSignsAreRewrittenKeptOrDroppe
         {"ru", "—", "@0 Fragment(-,SpecialSign)", nullptr},
         {"ru", "’", "@0 Fragment(',SpecialSign)", nullptr},
         {"ru", "‘", "@0 Fragment(',SpecialSign)", nullptr},
+        {"be", "ʼ", "@0 Fragment(',SpecialSign)", nullptr},
         {"ru", "“", "@0 Fragment(\",SpecialSign)", nullptr},
         {"ru", "”", "@0 Fragment(\",SpecialSign)", nullptr},
         {"ru", "№", "@0 Fragment(номер,TargetLangLetter)", nullptr},
