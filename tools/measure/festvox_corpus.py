@@ -10,6 +10,7 @@ from xml.sax.saxutils import escape
 sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from festvox.prompts import marked_text, parse_prompts, read_prompts, without_stress_marks  # noqa: E402,F401
 from festvox import prompts  # noqa: E402
+from festvox.labels import label_lines  # noqa: E402
 
 LABELS = "lab"
 
@@ -25,17 +26,8 @@ def find_voice_dir(root):
 def parse_label_phones(lines):
     """The phone names of a festival/xwaves label file: the third field of each
     line after the header, which ends with a line "#"."""
-    lines = iter(lines)
-    for line in lines:
-        if line.strip() == "#":
-            break
-    else:
-        raise ValueError("no '#' line ends the label header")
     phones = []
-    for line in lines:
-        fields = line.split()
-        if not fields:
-            continue
+    for line, fields in label_lines(lines):
         if len(fields) < 3:
             raise ValueError(f"label line without a phone: {line.rstrip()!r}")
         phones.append(fields[2])

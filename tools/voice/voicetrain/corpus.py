@@ -15,6 +15,7 @@ from typing import Tuple
 sys.path.append(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from festvox.prompts import PROMPTS, marked_text, parse_prompts  # noqa: E402,F401
 from festvox import prompts  # noqa: E402
+from festvox.labels import label_lines  # noqa: E402
 
 
 @dataclass(frozen=True)
@@ -40,17 +41,8 @@ def find_voice_dir(root):
 
 def parse_phones(lines):
     """The recorded phones of a label file; each starts where the previous ends."""
-    lines = iter(lines)
-    for line in lines:
-        if line.strip() == "#":
-            break
-    else:
-        raise ValueError("no '#' line ends the label header")
     phones, start = [], 0.0
-    for line in lines:
-        fields = line.split()
-        if not fields:
-            continue
+    for line, fields in label_lines(lines):
         if len(fields) != 3:
             raise ValueError(f"label line is not 'end-time number phone': {line.rstrip()!r}")
         end = float(fields[0])
