@@ -1,8 +1,7 @@
 #include <sapi/class_factory.h>
 
+#include <sapi/guarded_call.h>
 #include <sapi/server_module.h>
-
-#include <new>
 
 namespace sapi {
 
@@ -17,9 +16,7 @@ platform::HRESULT ClassFactory::CreateInstance(std::shared_ptr<EngineObject>* ob
     if (!object)
         return platform::E_POINTER;
     object->reset();
-    // Nothing may escape to the host.
-    try
-    {
+    return GuardedCall([&] {
         std::unique_ptr<EngineObject> created;
         const platform::HRESULT result = m_creator(created);
         if (platform::FAILED(result))
@@ -35,15 +32,7 @@ platform::HRESULT ClassFactory::CreateInstance(std::shared_ptr<EngineObject>* ob
             module.Unlock();
         });
         return platform::S_OK;
-    }
-    catch (const std::bad_alloc&)
-    {
-        return platform::E_OUTOFMEMORY;
-    }
-    catch (...)
-    {
-        return platform::E_FAIL;
-    }
+    });
 }
 
 platform::HRESULT ClassFactory::LockServer(bool lock)

@@ -1,5 +1,6 @@
 #include <sapi/conf_reader.h>
 
+#include <sapi/platform/file_access.h>
 #include <sapi/platform/wide_string.h>
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void ConfReader::ReadFile(const std::wstring& path, IEventSink& sink)
 {
     m_log.Write(L"readFile: %s", path);
     const std::string narrowPath = platform::WideToUtf8(path);
-    const File file(std::fopen(narrowPath.c_str(), "r"), &std::fclose);
+    const File file(platform::OpenFile(narrowPath, "r"), &std::fclose);
     if (!file)
     {
         m_log.Write(L"Can't open file: %S.", std::generic_category().message(errno));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <sapi/platform/file_access.h>
 #include <sapi/platform/wide_format.h>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -53,12 +55,11 @@ public:
 private:
     void WriteLine(const std::wstring& text);
     bool OpenLocked();
-    void WriteBytesLocked(const std::string& bytes);
 
     const std::string m_path;
     std::atomic<bool> m_enabled{false};
     std::recursive_mutex m_mutex;
-    int m_file = -1;
+    std::unique_ptr<platform::PrivateAppendFile> m_file;
 };
 
 }

@@ -1,5 +1,6 @@
 #include <sapi/module_entry_points.h>
 
+#include <sapi/platform/module_registration.h>
 #include <sapi/server_module.h>
 
 namespace sapi {
@@ -16,12 +17,12 @@ platform::HRESULT DllCanUnloadNow()
 
 platform::HRESULT DllRegisterServer()
 {
-    return platform::S_OK;
+    return platform::RegisterModule();
 }
 
 platform::HRESULT DllUnregisterServer()
 {
-    return platform::S_OK;
+    return platform::UnregisterModule();
 }
 
 }

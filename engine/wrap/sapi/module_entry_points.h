@@ -17,9 +17,8 @@ platform::HRESULT DllGetClassObject(const platform::CLSID& classId, std::shared_
 // S_OK when no engine object and no lock keeps the module, else S_FALSE.
 platform::HRESULT DllCanUnloadNow();
 
-// This platform keeps no registry of classes and voices: the voice tokens
-// are made from the registration data (VoiceToken::MakeRegistered), so
-// registration and unregistration write nothing and succeed.
+// Registration and unregistration: see platform::RegisterModule and
+// platform::UnregisterModule.
 platform::HRESULT DllRegisterServer();
 platform::HRESULT DllUnregisterServer();
 

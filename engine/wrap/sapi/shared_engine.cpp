@@ -1,6 +1,6 @@
 #include <sapi/shared_engine.h>
 
-#include <sapi/platform/path.h>
+#include <sapi/platform/file_access.h>
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include <sapi/sp_tts_engine_object.h>
 
-#include <new>
+#include <sapi/guarded_call.h>
 
 namespace sapi {
 
@@ -10,24 +10,6 @@ namespace {
 
 constexpr const wchar_t kVoiceNameValue[] = L"VoiceName";
 constexpr const wchar_t kLangValue[] = L"Lang";
-
-// The result of `call`, or of the exception that left it.
-template <typename Call>
-HRESULT Guarded(Call call)
-{
-    try
-    {
-        return call();
-    }
-    catch (const std::bad_alloc&)
-    {
-        return E_OUTOFMEMORY;
-    }
-    catch (...)
-    {
-        return E_FAIL;
-    }
-}
 
 // A value the token does not give counts as empty.
 std::wstring ValueOf(ISpObjectToken& token, const wchar_t* name)
@@ -46,13 +28,13 @@ SpTTSEngineObject::SpTTSEngineObject(SpTTSEngine::Setup setup) : m_engine(std::m
 
 HRESULT SpTTSEngineObject::FinalConstruct()
 {
-    return Guarded([this] { return m_engine.FinalConstruct(); });
+    return GuardedCall([this] { return m_engine.FinalConstruct(); });
 }
 
 HRESULT SpTTSEngineObject::Speak(DWORD speakFlags, const GUID&, const WAVEFORMATEX*, const SPVTEXTFRAG* textFragList,
                                  ISpTTSEngineSite* site)
 {
-    return Guarded([&] { return m_engine.Speak(speakFlags, textFragList, site); });
+    return GuardedCall([&] { return m_engine.Speak(speakFlags, textFragList, site); });
 }
 
 HRESULT SpTTSEngineObject::GetOutputFormat(const GUID*, const WAVEFORMATEX*, GUID* outputFormatId,
@@ -67,7 +49,7 @@ HRESULT SpTTSEngineObject::SetObjectToken(std::shared_ptr<ISpObjectToken> token)
         return E_POINTER;
     if (m_token)
         return SPERR_ALREADY_INITIALIZED;
-    return Guarded([&] {
+    return GuardedCall([&] {
         m_engine.SetVoice(ValueOf(*token, kVoiceNameValue), ValueOf(*token, kLangValue));
         m_token = std::move(token);
         return S_OK;

@@ -1,7 +1,5 @@
 #include <sapi/platform/path.h>
 
-#include <sys/stat.h>
-
 namespace sapi { namespace platform {
 
 std::wstring FolderOf(const std::wstring& path)
@@ -15,12 +13,6 @@ std::wstring WithTrailingSeparator(std::wstring folder)
     if (!folder.empty() && folder.back() != kPathSeparator)
         folder.push_back(kPathSeparator);
     return folder;
-}
-
-bool FileExists(const std::string& path)
-{
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 } }

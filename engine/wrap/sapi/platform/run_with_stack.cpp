@@ -11,6 +11,16 @@ namespace sapi { namespace platform {
 
 namespace {
 
+// The smallest stack a thread gets; the system's own least where it has one.
+std::size_t LeastStack()
+{
+#ifdef PTHREAD_STACK_MIN
+    return static_cast<std::size_t>(PTHREAD_STACK_MIN);
+#else
+    return 64 * 1024;
+#endif
+}
+
 struct Task
 {
     const std::function<void()>& work;
@@ -40,7 +50,7 @@ void RunWithStack(std::size_t stackBytes, const std::function<void()>& work)
     int result = pthread_attr_init(&attributes);
     if (result == 0)
     {
-        result = pthread_attr_setstacksize(&attributes, std::max<std::size_t>(stackBytes, PTHREAD_STACK_MIN));
+        result = pthread_attr_setstacksize(&attributes, std::max(stackBytes, LeastStack()));
         pthread_t thread;
         if (result == 0)
             result = pthread_create(&thread, &attributes, &RunTask, &task);

@@ -4,9 +4,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cwchar>
-#include <wchar.h>
+#include <vector>
 
 namespace sapi { namespace platform { namespace detail {
 
@@ -15,6 +14,9 @@ namespace {
 constexpr std::wstring_view kFlagsAndWidth = L"-+ #0123456789*.";
 constexpr std::wstring_view kSizes = L"hlLqjztwI";
 constexpr const wchar_t kNullText[] = L"(null)";
+constexpr std::size_t kFirstBufferLength = 256;
+// A format error also reads as "too small": the doubling stops here.
+constexpr std::size_t kLongestText = std::size_t(1) << 22;
 
 }
 
@@ -49,22 +51,21 @@ std::wstring ToPlatformFormat(const wchar_t* format)
 
 std::wstring FormatPlatform(const wchar_t* format, ...)
 {
-    // A memory stream grows with the text, so no length has to be guessed.
-    wchar_t* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_wmemstream(&data, &size);
-    if (!stream)
-        return std::wstring();
-    std::va_list arguments;
-    va_start(arguments, format);
-    const int length = std::vfwprintf(stream, format, arguments);
-    va_end(arguments);
-    std::fclose(stream);
-    std::wstring result;
-    if (length >= 0)
-        result.assign(data, size);
-    std::free(data);
-    return result;
+    // The wide printf reports only that a buffer is too small, not how large
+    // it must be: the buffer doubles until the text fits.
+    std::vector<wchar_t> buffer(kFirstBufferLength);
+    for (;;)
+    {
+        std::va_list arguments;
+        va_start(arguments, format);
+        const int length = std::vswprintf(buffer.data(), buffer.size(), format, arguments);
+        va_end(arguments);
+        if (length >= 0 && static_cast<std::size_t>(length) < buffer.size())
+            return std::wstring(buffer.data(), static_cast<std::size_t>(length));
+        if (buffer.size() >= kLongestText)
+            return std::wstring();
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 const wchar_t* ToPlatformArgument(const char* text, std::deque<std::wstring>& converted)

@@ -1,13 +1,23 @@
 #include <sapi/platform/path.h>
 
-#include <base_test/temporary_directory.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 using namespace sapi::platform;
+
+namespace {
+
+// `path` with each '/' written as this platform's separator.
+std::wstring Native(std::wstring path)
+{
+    for (wchar_t& c : path)
+        if (c == L'/')
+            c = kPathSeparator;
+    return path;
+}
+
+}
 
 TEST(Path, FolderOfKeepsTheLastSeparator)
 {
@@ -23,36 +33,12 @@ TEST(Path, FolderOfKeepsTheLastSeparator)
         {L"/a/b/", L"/a/b/"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;
+        EXPECT_EQ(FolderOf(Native(c.path)), Native(c.folder)) << Native(c.path);
 }
 
 TEST(Path, WithTrailingSeparator)
 {
-    EXPECT_EQ(WithTrailingSeparator(L"/etc/xdg"), L"/etc/xdg/");
-    EXPECT_EQ(WithTrailingSeparator(L"/etc/xdg/"), L"/etc/xdg/");
+    EXPECT_EQ(WithTrailingSeparator(Native(L"/etc/xdg")), Native(L"/etc/xdg/"));
+    EXPECT_EQ(WithTrailingSeparator(Native(L"/etc/xdg/")), Native(L"/etc/xdg/"));
     EXPECT_EQ(WithTrailingSeparator(L""), L"");
-}
-
-TEST(Path, FileExistsOnlyForFiles)
-{
-    const tts::engine::test::TemporaryDirectory directory;
-    directory.writeFile("resources.db", "");
-    std::filesystem::create_directory(directory.filePath("folder.db"));
-    std::filesystem::create_symlink(directory.filePath("resources.db"), directory.filePath("link.db"));
-    std::filesystem::create_symlink(directory.filePath("missing.db"), directory.filePath("dangling.db"));
-    const struct
-    {
-        std::string path;
-        bool exists;
-    } cases[] = {
-        {directory.filePath("resources.db"), true},
-        {directory.filePath("link.db"), true},
-        {directory.filePath("missing.db"), false},
-        {directory.filePath("dangling.db"), false},
-        {directory.filePath("folder.db"), false},
-        {directory.path(), false},
-        {"", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FileExists(c.path), c.exists) << c.path;
 }
