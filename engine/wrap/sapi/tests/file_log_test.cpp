@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <filesystem>
@@ -33,19 +35,23 @@ protected:
 
     bool logExists() const
     {
-        struct stat status;
-        return lstat(logPath().c_str(), &status) == 0;
+        return std::filesystem::symlink_status(logPath()).type() != std::filesystem::file_type::not_found;
     }
 
     TemporaryDirectory directory;
 };
 
+#ifndef _WIN32
 unsigned Permissions(const std::string& path)
 {
     struct stat status;
     EXPECT_EQ(stat(path.c_str(), &status), 0);
     return status.st_mode & 07777;
 }
+#endif
+
+// Plants something at `path` that the log must not write through.
+using Plant = std::function<void(const std::string& path)>;
 
 }
 
@@ -115,6 +121,7 @@ TEST_F(FileLogTest, LogAtTheSizeLimitIsEmptiedWhenOpened)
     }
 }
 
+#ifndef _WIN32
 TEST_F(FileLogTest, FileIsReadableByItsOwnerOnly)
 {
     const mode_t oldMask = umask(0);
@@ -135,36 +142,37 @@ TEST_F(FileLogTest, FileIsReadableByItsOwnerOnly)
     EXPECT_EQ(Permissions(logPath()), 0600u);
 }
 
+#endif
+
 TEST_F(FileLogTest, NothingPlantedAtThePathIsWrittenThrough)
 {
     const std::string victim = directory.filePath("victim.txt");
     const std::string missing = directory.filePath("missing.txt");
     const std::string big(FileLog::kSizeLimit + 10, 'v');
-    const struct
-    {
-        const char* name;
-        std::function<void(const std::string&)> plant;
-    } cases[] = {
-        {"symbolic link to a file", [&](const std::string& path) { std::filesystem::create_symlink(victim, path); }},
-        {"symbolic link to nothing", [&](const std::string& path) { std::filesystem::create_symlink(missing, path); }},
+    const std::vector<std::pair<const char*, Plant>> cases = {
         {"hard link to a file", [&](const std::string& path) { std::filesystem::create_hard_link(victim, path); }},
         {"directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
+#ifndef _WIN32
+        {"symbolic link to a file", [&](const std::string& path) { std::filesystem::create_symlink(victim, path); }},
+        {"symbolic link to nothing", [&](const std::string& path) { std::filesystem::create_symlink(missing, path); }},
         {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+#endif
     };
-    for (const auto& c : cases)
+    for (const auto& [name, plant] : cases)
     {
         directory.writeFile("victim.txt", big);
-        c.plant(logPath());
+        plant(logPath());
         FileLog log(logPath());
         log.SetEnabled(true);
         log.Write(L"secret %d", 1);
-        EXPECT_FALSE(log.IsEnabled()) << c.name;
-        EXPECT_EQ(test::ReadBytes(victim), big) << c.name;
-        EXPECT_FALSE(std::filesystem::exists(missing)) << c.name;
+        EXPECT_FALSE(log.IsEnabled()) << name;
+        EXPECT_EQ(test::ReadBytes(victim), big) << name;
+        EXPECT_FALSE(std::filesystem::exists(missing)) << name;
         std::filesystem::remove_all(logPath());
     }
 }
 
+#ifndef _WIN32
 TEST_F(FileLogTest, FileOfAnotherAccountIsNotWritten)
 {
     if (geteuid() != 0)
@@ -177,6 +185,8 @@ TEST_F(FileLogTest, FileOfAnotherAccountIsNotWritten)
     EXPECT_FALSE(log.IsEnabled());
     EXPECT_EQ(test::ReadBytes(logPath()), "theirs\n");
 }
+
+#endif
 
 TEST_F(FileLogTest, UnopenableLogSwitchesItselfOffAndMayBeSwitchedOnAgain)
 {
@@ -247,8 +257,17 @@ TEST_F(FileLogTest, ConcurrentWritesStayWhole)
         EXPECT_EQ(next[t], kMessages);
 }
 
+#ifndef _WIN32
 TEST(FileLogPath, TemporaryFolderAndUserName)
 {
     test::ScopedEnvironmentVariable temp("TMPDIR", std::string("/var/tmp/veltra"));
     EXPECT_EQ(FileLog::DefaultPath(), "/var/tmp/veltra/orvane-" + platform::WideToUtf8(platform::GetUserName()) + ".log");
 }
+#else
+TEST(FileLogPath, TemporaryFolderAndUserName)
+{
+    EXPECT_EQ(FileLog::DefaultPath(),
+              platform::WideToUtf8(platform::GetTempFolder() + L"orvane-" + platform::GetUserName() + L".log"));
+    EXPECT_NE(platform::GetUserName(), L"");
+}
+#endif

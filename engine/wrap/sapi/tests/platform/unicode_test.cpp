@@ -12,8 +12,11 @@ namespace {
 
 constexpr wchar_t kHighSurrogate = static_cast<wchar_t>(0xD83D);
 constexpr wchar_t kLowSurrogate = static_cast<wchar_t>(0xDE00);
+#ifndef _WIN32
+// Values no code point has, which a 16-bit wchar_t cannot hold.
 constexpr wchar_t kBeyondUnicode = static_cast<wchar_t>(0x110000);
 constexpr wchar_t kNegative = static_cast<wchar_t>(-1);
+#endif
 
 }
 
@@ -45,8 +48,10 @@ TEST(Unicode, ClassesCoverEveryScript)
         {0x00B2, false, false, -1},  // superscript two is no decimal digit
         {L'#', false, false, -1},
         {kHighSurrogate, false, false, -1},
+#ifndef _WIN32
         {kBeyondUnicode, false, false, -1},
         {kNegative, false, false, -1},
+#endif
     };
     for (const auto& c : cases)
     {
@@ -67,7 +72,9 @@ TEST(Unicode, LowerCase)
         {L'A', L'a'}, {L'Z', L'z'}, {L'А', L'а'}, {L'Я', L'я'}, {L'Ё', L'ё'}, {L'Ѐ', L'ѐ'},
         {L'Џ', L'џ'}, {L'І', L'і'}, {L'Ў', L'ў'}, {L'Ґ', L'ґ'}, {L'Σ', L'σ'}, {L'É', L'é'},
         {L'ж', L'ж'}, {L'7', L'7'}, {L'#', L'#'}, {kHighSurrogate, kHighSurrogate},
+#ifndef _WIN32
         {kBeyondUnicode, kBeyondUnicode}, {kNegative, kNegative},
+#endif
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToLower(c.upper), c.lower) << std::hex << static_cast<long>(c.upper);
@@ -91,11 +98,14 @@ TEST(Unicode, NormalisationFormKc)
         {L"\u2026", L"..."},
         {L"a\u00A0b", L"a b"},
         {L"\U0001D400", L"A"},
-        // A surrogate pair joins; what is no code point becomes U+FFFD.
+        // A surrogate pair stays one character (U+1F600 is a pair itself in
+        // UTF-16 wide strings); what is no code point becomes U+FFFD.
         {std::wstring{kHighSurrogate, kLowSurrogate}, L"\U0001F600"},
         {std::wstring{L'a', kHighSurrogate, L'b'}, L"a\uFFFDb"},
         {std::wstring{kLowSurrogate, kHighSurrogate}, L"\uFFFD\uFFFD"},
+#ifndef _WIN32
         {std::wstring{kBeyondUnicode, kNegative}, L"\uFFFD\uFFFD"},
+#endif
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToNfkc(c.text), c.normalised) << WideToUtf8(c.text);
