@@ -3,7 +3,8 @@
 # Idempotent: it only calls apt-get when something is missing.
 # Optional groups, named as arguments, add packages that only some commands
 # need: "bench" (Google Benchmark: the programs under bench/ are built only
-# with it), "espeak" (espeak-ng, which scripts/bench.sh compares with).
+# with it), "espeak" (espeak-ng, which scripts/bench.sh compares with),
+# "windows" (the cross build and its tests under Wine: scripts/build-windows.sh).
 set -euo pipefail
 
 packages=(
@@ -28,7 +29,13 @@ for group in "$@"; do
   case "$group" in
     bench) packages+=(libbenchmark-dev) ;;
     espeak) packages+=(espeak-ng) ;;
-    *) echo "setup-deps.sh: unknown package group '$group' (bench, espeak)" >&2; exit 2 ;;
+    # mingw-w64's posix thread model (the one with std::thread and std::mutex)
+    # for both architectures, Wine to run the x64 tests, the installer
+    # builder, and what the dependencies' source packages need: dpkg-source
+    # and tclsh, which generates SQLite's single-file source.
+    windows) packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
+                        wine64 wine nsis dpkg-dev tcl) ;;
+    *) echo "setup-deps.sh: unknown package group '$group' (bench, espeak, windows)" >&2; exit 2 ;;
   esac
 done
 

@@ -129,7 +129,7 @@ TEST_F(AggregatorSpeechTest, ADamagedVoiceFailsTheConfigurationAndLeavesTheEngin
     damaged.copyFrom(VELTRA_FIXTURE_DB);
     damaged.replaceBlob("voices\\st_ru_kalvent.htsvoice", test::VoiceEditor(voice).word("DURATION_PDF:", 0, 0).bytes());
     const test::TemporaryDirectory temporary;
-    const test::ScopedEnvironmentVariable tmpdir("TMPDIR", temporary.path());
+    const test::ScopedTemporaryFolder temporaryFolder(temporary.path());
     {
         auto aggregator = makeAggregatorOver(damaged.path());
         EXPECT_EQ(failureText([&] { aggregator->config(configuration("ru", "TextToSpeech")); }),

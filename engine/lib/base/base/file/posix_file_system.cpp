@@ -2,6 +2,7 @@
 
 #include <base/assert.h>
 #include <base/log/log.h>
+#include <base/platform/host_file.h>
 
 #include <utility>
 
@@ -41,7 +42,7 @@ bool PosixFileSystem::exists(const char* path) const
 {
     String fullPath(m_allocator);
     getFullFilePath(fullPath, path);
-    const File file(std::fopen(fullPath.c_str(), "rb"));
+    const File file(platform::openFile(fullPath.c_str(), "rb"));
     return file.file != nullptr;
 }
 
@@ -49,7 +50,7 @@ Handle PosixFileSystem::open(const char* path)
 {
     String fullPath(m_allocator);
     getFullFilePath(fullPath, path);
-    File file(std::fopen(fullPath.c_str(), "rb"));
+    File file(platform::openFile(fullPath.c_str(), "rb"));
     if (!file.file)
     {
         LogWriter(m_allocator, SEVERITY_ERROR, "Base") << "Can't open file: " << fullPath;
@@ -86,7 +87,13 @@ std::size_t PosixFileSystem::read(Handle file, void* buffer, std::size_t size, s
 
 std::size_t PosixFileSystem::write(Handle file, const void* buffer, std::size_t size, std::size_t count)
 {
-    return std::fwrite(buffer, size, count, openFile(file).file);
+    std::FILE* stream = openFile(file).file;
+    const std::size_t items = std::fwrite(buffer, size, count, stream);
+    // The count alone tells of a failed write: the stream's error flag goes,
+    // or Windows' C library would fail the file's close for it as well.
+    if (items < count)
+        std::clearerr(stream);
+    return items;
 }
 
 long PosixFileSystem::tell(Handle file)

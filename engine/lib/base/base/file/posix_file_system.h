@@ -10,8 +10,9 @@ namespace tts { namespace engine {
 
 class AllocatorBase;
 
-// A file system over a host directory. A path is appended to the root as it
-// is, so the root carries its own trailing separator.
+// A file system over a host directory (a UTF-8 path on every platform). A
+// path is appended to the root as it is, so the root carries its own trailing
+// separator.
 class PosixFileSystem : public FileSystemInterface
 {
 public:

@@ -1,6 +1,7 @@
 #include <base/file/posix_file_system.h>
 #include <base_test/engine_environment.h>
 #include <base_test/failure_text.h>
+#include <base_test/platform.h>
 #include <base_test/temporary_directory.h>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,22 @@ TEST_F(PosixFileSystemTest, ReadsSeeksAndTells)
     fileSystem.close(file);
 }
 
+// Paths are UTF-8 whatever their letters (Windows reads char paths in the
+// ANSI code page unless they go through its UTF-16 functions).
+TEST_F(PosixFileSystemTest, RootsAndNamesMayHaveAnyLetters)
+{
+    const std::string root = directory.makeDirectory("Слоўнікі");
+    directory.writeFile("Слоўнікі/словы ё.txt", "мама");
+    PosixFileSystem cyrillic(env.allocator, String(root.c_str(), env.allocator));
+    EXPECT_TRUE(cyrillic.exists("словы ё.txt"));
+    EXPECT_FALSE(cyrillic.exists("словы е.txt"));
+    const Handle file = cyrillic.open("словы ё.txt");
+    std::string text(8, '\0');
+    EXPECT_EQ(cyrillic.read(file, text.data(), 1, text.size()), text.size());
+    EXPECT_EQ(text, "мама");
+    cyrillic.close(file);
+}
+
 TEST_F(PosixFileSystemTest, OpenFilesAreIndependent)
 {
     const Handle first = fileSystem.open("digits.txt");
@@ -122,8 +139,10 @@ TEST_F(PosixFileSystemTest, BadSeeksFail)
 
 TEST_F(PosixFileSystemTest, ShortReadBeforeTheEndFails)
 {
-    // A directory opens as a stream on this platform, but reading it is an
-    // error rather than the end of a file.
+    if (test::kWindows)
+        GTEST_SKIP() << "Windows opens no directory as a stream.";
+    // A directory opens as a stream on POSIX, but reading it is an error
+    // rather than the end of a file.
     const Handle directoryStream = fileSystem.open("");
     char buffer[4];
     EXPECT_EQ(test::failureText([&] { fileSystem.read(directoryStream, buffer, 1, 4); }), "feof(f.file)");

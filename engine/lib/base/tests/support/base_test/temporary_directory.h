@@ -1,24 +1,32 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 namespace tts { namespace engine { namespace test {
 
 // A fresh directory under the system's temporary directory, removed with
-// everything in it when the object goes.
+// everything in it when the object goes. Paths are UTF-8 on every platform
+// and end names with the platform's separator.
 class TemporaryDirectory
 {
 public:
     TemporaryDirectory()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "veltra-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
+        const std::filesystem::path root = std::filesystem::temp_directory_path();
+        std::random_device random;
+        // A name another directory already has is drawn again.
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt)
+        {
+            const std::filesystem::path candidate = root / ("veltra-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate))
+                m_path = candidate.u8string() + kSeparator;
+        }
+        if (m_path.empty())
             throw std::runtime_error("Cannot create a temporary directory.");
-        m_path = pattern + "/";
     }
 
     TemporaryDirectory(const TemporaryDirectory&) = delete;
@@ -27,7 +35,7 @@ public:
     ~TemporaryDirectory()
     {
         std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
+        std::filesystem::remove_all(std::filesystem::u8path(m_path), ignored);
     }
 
     // The directory's path, ending in a separator.
@@ -37,10 +45,19 @@ public:
 
     void writeFile(const std::string& name, const std::string& bytes) const
     {
-        std::ofstream(filePath(name), std::ios::binary) << bytes;
+        std::ofstream(std::filesystem::u8path(filePath(name)), std::ios::binary) << bytes;
+    }
+
+    // Makes the directory `name` inside this one; its path, ending in a separator.
+    std::string makeDirectory(const std::string& name) const
+    {
+        std::filesystem::create_directory(std::filesystem::u8path(filePath(name)));
+        return filePath(name) + kSeparator;
     }
 
 private:
+    static constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+
     std::string m_path;
 };
 

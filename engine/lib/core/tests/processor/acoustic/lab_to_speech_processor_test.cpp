@@ -126,7 +126,7 @@ protected:
 
     // Voices are copied into files here while they load.
     test::TemporaryDirectory temporary;
-    test::ScopedEnvironmentVariable tmpdir{"TMPDIR", temporary.path()};
+    test::ScopedTemporaryFolder temporaryFolder{temporary.path()};
 
 private:
     std::unique_ptr<LabGenerationProcessor> m_labGeneration = makeProcessor<LabGenerationProcessor>();
@@ -189,7 +189,9 @@ TEST_F(LabToSpeechProcessorTest, NoDamageOfAVoiceEndsTheProcess)
     {
         std::unique_ptr<LabToSpeechProcessor> speech;
         if (at % 10 == 0)
+        {
             ASSERT_EQ(loadFailure(voice.substr(0, at), speech), "Error: HTS voices cannot be loaded.") << at;
+        }
         // Low bits change digits and letters; high ones signs and exponents of floats.
         std::string damaged = voice;
         damaged[at] = static_cast<char>(damaged[at] ^ (at % 2 == 0 ? 0x01 : 0x40));
@@ -212,7 +214,7 @@ TEST_F(LabToSpeechProcessorTest, NoDamageOfAVoiceEndsTheProcess)
 TEST_F(LabToSpeechProcessorTest, AVoiceThatCannotBeCopiedToAFileCannotBeLoaded)
 {
     addVoice("Voice", fileContent(VELTRA_TEST_VOICE_RU));
-    const test::ScopedEnvironmentVariable missing("TMPDIR", temporary.filePath("missing"));
+    const test::ScopedTemporaryFolder missing(temporary.filePath("missing"));
     EXPECT_EQ(test::failureOf([&] { makeSpeech({{"VoiceName", "Voice"}}); }), "Error: HTS voices cannot be loaded.");
     EXPECT_EQ(test::loggedTexts(env.listener, SEVERITY_ERROR, "LabToSpeech"),
               std::vector<std::string>{"Can't write the voice to a temporary file: No such file or directory"});
@@ -224,6 +226,19 @@ TEST_F(LabToSpeechProcessorTest, TheSamplingFrequencyIsTheVoicesAndItsCopyIsGone
     EXPECT_EQ(russianSpeech()->getSampleFreq(), 48000u);
     EXPECT_EQ(makeSpeech({{"VoiceName", "Belarusian"}})->getSampleFreq(), 44100u);
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+}
+
+// The synthesiser opens the copy by its UTF-8 name: a temporary folder
+// named in Cyrillic letters (a Windows account's, under the user's name)
+// loads the voice, and is left empty.
+TEST_F(LabToSpeechProcessorTest, AVoiceLoadsThroughATemporaryFolderNamedInAnyLetters)
+{
+    const std::string folder = temporary.makeDirectory("Тэмп ў");
+    const test::ScopedTemporaryFolder cyrillic(folder);
+    const auto speech = russianSpeech();
+    speak(*speech, "m aa - m ay");
+    EXPECT_FALSE(samplesOf(*speech, 0).empty());
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::u8path(folder)));
 }
 
 TEST_F(LabToSpeechProcessorTest, RunCutsTheLabelsIntoChunksAndEmptiesTheList)

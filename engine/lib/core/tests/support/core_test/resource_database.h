@@ -1,33 +1,26 @@
 #pragma once
 
 #include <base/data_branch.h>
+#include <base_test/temporary_directory.h>
 
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tts { namespace engine { namespace test {
 
 // A resource database written by a test: a temporary SQLite file holding the
 // `BlobResource` table of named blobs, and whatever tables the test adds.
-// The file is removed when the object goes away. A root file system may open
+// The file (in a temporary directory of its own) is removed when the object
+// goes away. A root file system may open
 // it at any time: a read-only connection sees later writes too.
 class ResourceDatabase
 {
 public:
-    ResourceDatabase()
+    ResourceDatabase() : m_path(m_directory.filePath("resources.db"))
     {
-        char path[] = "/tmp/veltra-resources-XXXXXX";
-        const int file = mkstemp(path);
-        if (file < 0)
-            throw std::runtime_error("Can't create a temporary database file.");
-        close(file);
-        m_path = path;
         if (sqlite3_open(m_path.c_str(), &m_database) != SQLITE_OK)
             fail("open");
         // A scratch file: nothing needs to survive a crash, so writes skip the disk syncs.
@@ -36,11 +29,7 @@ public:
         execute("CREATE TABLE BlobResource (Name TEXT PRIMARY KEY, Data BLOB);");
     }
 
-    ~ResourceDatabase()
-    {
-        sqlite3_close(m_database);
-        std::remove(m_path.c_str());
-    }
+    ~ResourceDatabase() { sqlite3_close(m_database); }
 
     ResourceDatabase(const ResourceDatabase&) = delete;
     ResourceDatabase& operator=(const ResourceDatabase&) = delete;
@@ -142,6 +131,7 @@ private:
     }
 
     sqlite3* m_database = nullptr;
+    TemporaryDirectory m_directory;
     std::string m_path;
 };
 

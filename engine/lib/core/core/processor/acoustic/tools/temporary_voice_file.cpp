@@ -1,39 +1,17 @@
 #include <core/processor/acoustic/tools/temporary_voice_file.h>
 
-#include <base/memory/stl_allocator.h>
+#include <base/platform/host_file.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <unistd.h>
-#include <vector>
 
 namespace tts { namespace engine { namespace labToSpeech {
 
 namespace {
 
-const char* temporaryDirectory()
+// The reason errno gives for the failed step (EIO when it gives none).
+int lastError()
 {
-    const char* directory = std::getenv("TMPDIR");
-    return directory && *directory ? directory : "/tmp";
-}
-
-// Writes every byte, going on after short and interrupted writes; the errno
-// value of a failure, or 0.
-int writeAll(int file, const std::uint8_t* data, std::size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t written = ::write(file, data, size);
-        if (written < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return 0;
+    return errno != 0 ? errno : EIO;
 }
 
 }
@@ -41,27 +19,26 @@ int writeAll(int file, const std::uint8_t* data, std::size_t size)
 TemporaryVoiceFile::TemporaryVoiceFile(AllocatorBase& allocator, const std::uint8_t* data, std::size_t size)
     : m_path(allocator)
 {
-    String pattern(temporaryDirectory(), allocator);
-    pattern += "/veltra-voice-XXXXXX";
-    // mkstemp fills the Xs in place and creates the file with mode 0600.
-    std::vector<char, StlAllocator<char>> name(pattern.c_str(), pattern.c_str() + pattern.byteLength() + 1,
-                                               StlAllocator<char>(allocator));
-    const int file = ::mkstemp(name.data());
-    if (file < 0)
+    String prefix(allocator);
+    platform::temporaryFolder(prefix);
+    prefix += "veltra-voice-";
+    errno = 0;
+    std::FILE* file = platform::createUniqueFile(prefix, m_path);
+    if (!file)
     {
-        m_error = errno;
+        m_error = lastError();
         return;
     }
-    m_path = name.data();
-    m_error = writeAll(file, data, size);
-    if (::close(file) != 0 && m_error == 0)
-        m_error = errno;
+    if (std::fwrite(data, 1, size, file) != size)
+        m_error = lastError();
+    if (std::fclose(file) != 0 && m_error == 0)
+        m_error = lastError();
 }
 
 TemporaryVoiceFile::~TemporaryVoiceFile()
 {
     if (!m_path.isEmpty())
-        ::unlink(m_path.c_str());
+        platform::removeFile(m_path.c_str());
 }
 
 } } }

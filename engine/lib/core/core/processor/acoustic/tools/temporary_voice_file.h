@@ -13,8 +13,10 @@ namespace labToSpeech {
 
 // A private copy of a voice in the file system, for a synthesiser that reads
 // voices only from files. The bytes go to a fresh file that only its owner
-// may read or write (mode 0600), in the directory $TMPDIR names, or /tmp;
-// the file is removed when the object goes, whatever happened meanwhile.
+// may read or write, in the temporary folder (the directory $TMPDIR names, or
+// /tmp, on POSIX; the account's temporary folder on Windows, see
+// base/platform/host_file.h); the file is removed when the object goes,
+// whatever happened meanwhile.
 class TemporaryVoiceFile
 {
 public:

@@ -1,6 +1,7 @@
 #include <core/processor/acoustic/tools/temporary_voice_file.h>
 
 #include <base_test/engine_environment.h>
+#include <base_test/platform.h>
 #include <base_test/temporary_directory.h>
 #include <core_test/scoped_environment_variable.h>
 
@@ -20,7 +21,7 @@ namespace {
 
 std::string contentOf(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
@@ -37,29 +38,55 @@ protected:
     test::TemporaryDirectory directory;
 };
 
-TEST_F(TemporaryVoiceFileTest, HoldsAPrivateCopyOfTheBytesUntilItGoes)
+// The folder of temporary files may be named in any letters (a Windows
+// account's folder is under the user's name).
+TEST_F(TemporaryVoiceFileTest, HoldsACopyOfTheBytesUntilItGoes)
 {
-    const test::ScopedEnvironmentVariable tmpdir("TMPDIR", directory.path());
     const char raw[] = "[GLOBAL]\r\n\0\x01\xFF\n";
     const std::string bytes(raw, sizeof(raw) - 1);
-    std::string path;
+    for (const std::string& folder : {directory.makeDirectory("Fedar"), directory.makeDirectory("Фёдар ў")})
     {
-        const labToSpeech::TemporaryVoiceFile file = make(bytes);
-        ASSERT_TRUE(file.isWritten());
-        path = file.path().c_str();
-        EXPECT_EQ(path.rfind(directory.path(), 0), 0u) << path;
-        EXPECT_EQ(std::filesystem::path(path).filename().string().rfind("veltra-voice-", 0), 0u) << path;
-        EXPECT_EQ(contentOf(path), bytes);
-        struct stat status = {};
-        ASSERT_EQ(stat(path.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        SCOPED_TRACE(folder);
+        const test::ScopedTemporaryFolder temporaryFolder(folder);
+        std::string path;
+        {
+            const labToSpeech::TemporaryVoiceFile file = make(bytes);
+            ASSERT_TRUE(file.isWritten());
+            path = file.path().c_str();
+            EXPECT_EQ(path.rfind(folder, 0), 0u) << path;
+            EXPECT_EQ(std::filesystem::u8path(path).filename().u8string().rfind("veltra-voice-", 0), 0u) << path;
+            EXPECT_EQ(contentOf(path), bytes);
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::u8path(path)));
+        EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::u8path(folder)));
     }
-    EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+}
+
+TEST_F(TemporaryVoiceFileTest, OnlyItsOwnerMayReadOrWriteIt)
+{
+    if (test::kWindows)
+        GTEST_SKIP() << "Windows files have no modes; the account's temporary folder is private to it.";
+    const test::ScopedTemporaryFolder temporaryFolder(directory.path());
+    const labToSpeech::TemporaryVoiceFile file = make("voice");
+    struct stat status = {};
+    ASSERT_EQ(stat(file.path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(TemporaryVoiceFileTest, TwoCopiesOfOneVoiceHaveFilesOfTheirOwn)
+{
+    const test::ScopedTemporaryFolder temporaryFolder(directory.path());
+    const labToSpeech::TemporaryVoiceFile first = make("first");
+    const labToSpeech::TemporaryVoiceFile second = make("second");
+    EXPECT_NE(std::string(first.path().c_str()), second.path().c_str());
+    EXPECT_EQ(contentOf(first.path().c_str()), "first");
+    EXPECT_EQ(contentOf(second.path().c_str()), "second");
 }
 
 TEST_F(TemporaryVoiceFileTest, GoesToTmpWithoutTmpdir)
 {
+    if (test::kWindows)
+        GTEST_SKIP() << "Windows has no /tmp: its temporary folder always comes from the system.";
     const test::ScopedEnvironmentVariable tmpdir("TMPDIR", "");
     const labToSpeech::TemporaryVoiceFile file = make("");
     ASSERT_TRUE(file.isWritten());
@@ -69,7 +96,7 @@ TEST_F(TemporaryVoiceFileTest, GoesToTmpWithoutTmpdir)
 
 TEST_F(TemporaryVoiceFileTest, TellsWhyNoFileCouldBeMade)
 {
-    const test::ScopedEnvironmentVariable tmpdir("TMPDIR", directory.filePath("missing"));
+    const test::ScopedTemporaryFolder temporaryFolder(directory.filePath("missing"));
     const labToSpeech::TemporaryVoiceFile file = make("voice");
     EXPECT_FALSE(file.isWritten());
     EXPECT_EQ(file.error(), ENOENT);
