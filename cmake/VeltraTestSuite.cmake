@@ -9,9 +9,10 @@ endif()
 # veltra_test_suite(<target> [LABELS <label>...])
 # Registers the GoogleTest program <target> with CTest. Natively each of its
 # test cases is a CTest test. In a cross build the program runs through the
-# emulator (Wine for Windows), where starting a process costs far more, and
-# its output has CRLF line ends that test discovery cannot read: there the
-# whole program is one CTest test, and its output names the failing cases.
+# emulator (Wine for Windows), where each process start costs most of a
+# second: a test per case would take minutes where one run of the program
+# takes seconds. There the whole program is one CTest test, and its output
+# names the failing cases.
 function(veltra_test_suite target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LABELS")
   if(CMAKE_CROSSCOMPILING)
