@@ -44,7 +44,9 @@ HRESULT RecordingSite::GetEventInterest(ULONGLONG* interest)
 
 DWORD RecordingSite::GetActions()
 {
-    return writes >= abortAfterWrites ? SPVES_ABORT : SPVES_CONTINUE;
+    if (writes >= abortAfterWrites)
+        return SPVES_ABORT;
+    return (m_rateChanged ? SPVES_RATE : 0) | (m_volumeChanged ? SPVES_VOLUME : 0);
 }
 
 HRESULT RecordingSite::Write(const void* buffer, ULONG bytes, ULONG* written)
@@ -62,6 +64,7 @@ HRESULT RecordingSite::GetRate(LONG* value)
     if (!value)
         return E_POINTER;
     *value = rate;
+    m_rateChanged = false;
     return S_OK;
 }
 
@@ -70,6 +73,7 @@ HRESULT RecordingSite::GetVolume(USHORT* value)
     if (!value)
         return E_POINTER;
     *value = volume;
+    m_volumeChanged = false;
     return S_OK;
 }
 

@@ -56,6 +56,10 @@ public:
 
 private:
     std::atomic<ULONG> m_references{1};
+    // As the runtime does, the site reports its rate and volume as changed
+    // until the voice has read them.
+    bool m_rateChanged = true;
+    bool m_volumeChanged = true;
 };
 
 // The 16-bit samples of `audio`.

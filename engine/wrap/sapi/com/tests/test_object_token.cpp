@@ -1,5 +1,7 @@
 #include "test_object_token.h"
 
+#include <sperror.h>
+
 #include <cstring>
 
 namespace sapi_com_test {

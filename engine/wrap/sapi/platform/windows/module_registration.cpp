@@ -85,6 +85,20 @@ HRESULT RegisterModule()
 
 HRESULT UnregisterModule()
 {
+    ::GUID libraryId{};
+    if (FAILED(::CLSIDFromString(kLibraryIdText, &libraryId)))
+        return E_FAIL;
+    // A library that is not registered has nothing to take back.
+    BSTR registeredPath = nullptr;
+    if (SUCCEEDED(::QueryPathOfRegTypeLib(libraryId, kTypeLibraryMajorVersion, kTypeLibraryMinorVersion,
+                                          LOCALE_NEUTRAL, &registeredPath)))
+    {
+        ::SysFreeString(registeredPath);
+        const HRESULT result = ::UnRegisterTypeLib(libraryId, kTypeLibraryMajorVersion, kTypeLibraryMinorVersion,
+                                                   LOCALE_NEUTRAL, ModuleSysKind());
+        if (FAILED(result))
+            return result;
+    }
     HRESULT result = S_OK;
     for (const RegistryValue& value : kRegistryValues)
     {
@@ -92,15 +106,6 @@ HRESULT UnregisterModule()
         if (FAILED(removed))
             result = removed;
     }
-    ::GUID libraryId{};
-    if (FAILED(::CLSIDFromString(kLibraryIdText, &libraryId)))
-        return E_FAIL;
-    const HRESULT typeLibrary = ::UnRegisterTypeLib(libraryId, kTypeLibraryMajorVersion, kTypeLibraryMinorVersion,
-                                                    LOCALE_NEUTRAL, ModuleSysKind());
-    // A library that is not registered is no failure.
-    if (FAILED(typeLibrary) && typeLibrary != static_cast<HRESULT>(TYPE_E_REGISTRYACCESS)
-        && typeLibrary != static_cast<HRESULT>(TYPE_E_CANTLOADLIBRARY))
-        return FAILED(result) ? result : typeLibrary;
     return result;
 }
 

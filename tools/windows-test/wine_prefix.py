@@ -1,0 +1,83 @@
+"""Runs Windows programs under Wine for the Windows module's tests.
+
+Every run is headless (no display) in the Wine prefix named by WINEPREFIX,
+which the caller owns; the registry is read with Wine's reg.exe.
+"""
+
+import os
+import subprocess
+import tempfile
+
+REGISTRY_ROOTS = {
+    "HKCR": "HKEY_CLASSES_ROOT",
+    "HKLM": "HKEY_LOCAL_MACHINE",
+}
+
+
+def wine_environment(prefix=None):
+    """The environment of a headless Wine run in `prefix` (default: the
+    caller's WINEPREFIX)."""
+    env = dict(os.environ)
+    if prefix:
+        env["WINEPREFIX"] = prefix
+    env.pop("DISPLAY", None)
+    env.setdefault("WINEDEBUG", "-all")
+    env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
+    env.setdefault("WINEARCH", "win64")
+    return env
+
+
+def windows_path(path):
+    """A Linux path as Wine's drive Z: shows it."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def run(args, prefix=None, extra_env=None, timeout=600):
+    """Runs `wine args...`; returns (exit status, output with CRLF made LF)."""
+    env = wine_environment(prefix)
+    env.update(extra_env or {})
+    done = subprocess.run(["wine"] + list(args), env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          timeout=timeout, check=False)
+    return done.returncode, done.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
+
+
+def wait_for_exit(prefix=None, timeout=300):
+    """Waits until every Wine process of the prefix has ended."""
+    subprocess.run(["wineserver", "-w"], env=wine_environment(prefix), timeout=timeout, check=False)
+
+
+def stop(prefix=None):
+    """Ends the prefix's Wine server and its processes."""
+    subprocess.run(["wineserver", "-k"], env=wine_environment(prefix), timeout=60, check=False)
+
+
+def query_key(key, prefix=None):
+    """The values of one registry key as {name: data} ("" is the default
+    value), or None when the key does not exist. `key` begins with HKCR or
+    HKLM. The key is exported to a file (UTF-16, so that every letter
+    survives, which reg.exe's console output in the OEM code page would
+    not), and its own section is read back."""
+    with tempfile.TemporaryDirectory(prefix="veltra-reg-") as folder:
+        exported = os.path.join(folder, "key.reg")
+        status, _ = run(["reg", "export", key, windows_path(exported), "/y"], prefix=prefix)
+        if status != 0 or not os.path.isfile(exported):
+            return None
+        with open(exported, "rb") as file:
+            text = file.read().decode("utf-16")
+    root, _, rest = key.partition("\\")
+    header = "[%s\\%s]" % (REGISTRY_ROOTS[root], rest)
+    values = {}
+    inside = False
+    for line in text.splitlines():
+        if line.startswith("["):
+            inside = line.lower() == header.lower()
+        elif inside and "=" in line:
+            name, _, data = line.partition("=")
+            name = "" if name == "@" else _unquote(name)
+            values[name] = _unquote(data) if data.startswith('"') else data
+    return values
+
+
+def _unquote(text):
+    """A quoted .reg string without its quotes and escapes."""
+    return text[1:-1].replace('\\"', '"').replace("\\\\", "\\")
