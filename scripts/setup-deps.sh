@@ -3,7 +3,10 @@
 # Idempotent: it only calls apt-get when something is missing.
 # Optional groups, named as arguments, add packages that only some commands
 # need: "bench" (Google Benchmark: the programs under bench/ are built only
-# with it), "espeak" (espeak-ng, which scripts/bench.sh compares with).
+# with it), "espeak" (espeak-ng, which scripts/bench.sh compares with),
+# "package" (what scripts/package-deb.sh builds the Debian package with),
+# "speechd" (speech-dispatcher, its Python client and its espeak-ng module,
+# for the module's end-to-end test and latency benchmark).
 set -euo pipefail
 
 packages=(
@@ -28,7 +31,9 @@ for group in "$@"; do
   case "$group" in
     bench) packages+=(libbenchmark-dev) ;;
     espeak) packages+=(espeak-ng) ;;
-    *) echo "setup-deps.sh: unknown package group '$group' (bench, espeak)" >&2; exit 2 ;;
+    package) packages+=(dpkg-dev) ;;
+    speechd) packages+=(dpkg-dev speech-dispatcher python3-speechd speech-dispatcher-espeak-ng) ;;
+    *) echo "setup-deps.sh: unknown package group '$group' (bench, espeak, package, speechd)" >&2; exit 2 ;;
   esac
 done
 
