@@ -39,7 +39,7 @@ class PrivateServer:
     def __init__(self, deb):
         self.folder = tempfile.mkdtemp(prefix="veltra-speechd-")
         w = self.folder
-        package = os.path.join(w, "package")
+        package = self.package = os.path.join(w, "package")
         subprocess.run(["dpkg", "-x", deb, package], check=True)
         module = os.path.join(package, "usr/lib/speech-dispatcher-modules/sd_veltra")
         self.out = os.path.join(w, "out")
@@ -161,6 +161,14 @@ class SpeechDispatcherTest(unittest.TestCase):
         names = [line.split()[:2] for line in listed.stdout.splitlines()]
         self.assertIn(["Veltra", "Russian"], names, listed.stdout)
         self.assertIn(["Veltra", "Belarussian"], names, listed.stdout)
+
+    def test_the_packages_tools_find_its_database(self):
+        wav = os.path.join(self.server.folder, "tool.wav")
+        said = subprocess.run([os.path.join(self.server.package, "usr/bin/veltra-say"), "-o", wav, "Привет"],
+                              capture_output=True, text=True, timeout=EVENT_SECONDS)
+        self.assertEqual(said.returncode, 0, said.stderr)
+        # More than a quarter of a second of 16-bit samples at 48 kHz.
+        self.assertGreater(os.path.getsize(wav), 48000 // 2)
 
     def test_russian_and_belarusian_speak_at_48_khz(self):
         for language, text in (("ru", "Привет, мир! Как у вас дела?"), ("be", "Добры дзень! Як справы?")):
