@@ -4,7 +4,10 @@
 # Optional groups, named as arguments, add packages that only some commands
 # need: "bench" (Google Benchmark: the programs under bench/ are built only
 # with it), "espeak" (espeak-ng, which scripts/bench.sh compares with),
-# "windows" (the cross build and its tests under Wine: scripts/build-windows.sh).
+# "package" (what scripts/package-deb.sh builds the Debian package with),
+# "speechd" (speech-dispatcher, its Python client and its espeak-ng module,
+# for the module's end-to-end test and latency benchmark), "windows" (the
+# cross build and its tests under Wine: scripts/build-windows.sh).
 set -euo pipefail
 
 packages=(
@@ -29,13 +32,15 @@ for group in "$@"; do
   case "$group" in
     bench) packages+=(libbenchmark-dev) ;;
     espeak) packages+=(espeak-ng) ;;
+    package) packages+=(dpkg-dev) ;;
+    speechd) packages+=(dpkg-dev speech-dispatcher python3-speechd speech-dispatcher-espeak-ng) ;;
     # mingw-w64's posix thread model (the one with std::thread and std::mutex)
     # for both architectures, Wine to run the x64 tests, the installer
     # builder, and what the dependencies' source packages need: dpkg-source
     # and tclsh, which generates SQLite's single-file source.
     windows) packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
                         wine64 wine nsis dpkg-dev tcl) ;;
-    *) echo "setup-deps.sh: unknown package group '$group' (bench, espeak, windows)" >&2; exit 2 ;;
+    *) echo "setup-deps.sh: unknown package group '$group' (bench, espeak, package, speechd, windows)" >&2; exit 2 ;;
   esac
 done
 

@@ -34,15 +34,26 @@ long long integerOption(const std::string& option, const std::string& text, long
     return value;
 }
 
-std::string defaultDatabasePath()
+std::string executableFolder()
 {
     char buffer[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
     if (length <= 0)
-        return "resources.db";
-    std::string executable(buffer, static_cast<std::size_t>(length));
-    const std::string binFolder = executable.substr(0, executable.find_last_of('/'));
-    return binFolder.substr(0, binFolder.find_last_of('/')) + "/resources.db";
+        return ".";
+    const std::string executable(buffer, static_cast<std::size_t>(length));
+    return executable.substr(0, executable.find_last_of('/'));
+}
+
+std::string defaultDatabasePath()
+{
+    const std::string binFolder = executableFolder();
+    const std::string parent = binFolder.substr(0, binFolder.find_last_of('/'));
+    const std::string besideTools = parent + "/resources.db";
+    // An installed tool (<prefix>/bin) has the package's database in <prefix>/share.
+    const std::string installed = parent + "/" + kInstalledDatabase;
+    if (access(besideTools.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0)
+        return installed;
+    return besideTools;
 }
 
 }

@@ -27,9 +27,17 @@ bool readInteger(std::string_view text, long long min, long long max, long long&
 // the option and the range otherwise.
 long long integerOption(const std::string& option, const std::string& text, long long min, long long max);
 
+// The installed package's database, relative to the installation prefix.
+constexpr const char* kInstalledDatabase = "share/veltra/resources.db";
+
+// The folder of the running program, without a separator at the end.
+std::string executableFolder();
+
 // The executable's folder's parent + "/resources.db": the database the build
 // puts beside its tools (<build>/resources.db for <build>/bin/TOOL),
-// whatever the working directory is.
+// whatever the working directory is; when there is none there but the
+// package's database is installed beside the tool (<prefix>/bin/TOOL and
+// <prefix>/share/veltra/resources.db), that one.
 std::string defaultDatabasePath();
 
 }

@@ -64,9 +64,14 @@ EngineObjectHost::EngineObjectHost(const std::string& databasePath, std::shared_
 
 void EngineObjectHost::speak(DWORD flags, const FragmentList& fragments, RecordingSite& site)
 {
-    const HRESULT result = m_object->Speak(flags, SPDFID_WaveFormatEx, &m_format, fragments.first(), &site);
+    const HRESULT result = speakTo(flags, fragments, site);
     site.rethrowFailure();
     check("Speak", result);
+}
+
+HRESULT EngineObjectHost::speakTo(DWORD flags, const FragmentList& fragments, ISpTTSEngineSite& site)
+{
+    return m_object->Speak(flags, SPDFID_WaveFormatEx, &m_format, fragments.first(), &site);
 }
 
 std::vector<ReceivedEvent> speakIntoWav(EngineObjectHost& host, DWORD flags, const FragmentList& fragments,

@@ -47,6 +47,10 @@ public:
     // Speak.
     void speak(sapi::platform::DWORD flags, const FragmentList& fragments, RecordingSite& site);
 
+    // Speaks the fragments to any site; the result of Speak.
+    sapi::platform::HRESULT speakTo(sapi::platform::DWORD flags, const FragmentList& fragments,
+                                    sapi::platform::ISpTTSEngineSite& site);
+
 private:
     std::shared_ptr<sapi::EngineObject> m_object;
     sapi::platform::WAVEFORMATEX m_format;

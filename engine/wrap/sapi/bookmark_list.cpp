@@ -9,43 +9,46 @@ namespace sapi {
 namespace {
 
 constexpr int kDecimal = 10;
-// The offsets are spread over a quarter of the final position.
-constexpr platform::ULONGLONG kSpreadDivisor = 4;
 
 }
 
-void BookmarkList::Add(platform::ULONGLONG audioOffset, const std::wstring& text)
+std::size_t BookmarkList::Add(const std::wstring& text)
 {
-    const std::wstring& kept = m_texts.emplace_back(text);
-    platform::SPEVENT event{};
+    m_numbered.push_back(&m_bookmarks.emplace_back(Bookmark{text}));
+    return m_numbered.size() - 1;
+}
+
+bool BookmarkList::Place(std::size_t number, platform::ULONGLONG audioOffset, platform::SPEVENT& event)
+{
+    if (number >= m_numbered.size() || m_numbered[number]->placed)
+        return false;
+    Bookmark& bookmark = *m_numbered[number];
+    bookmark.placed = true;
+    event = platform::SPEVENT{};
     event.eEventId = platform::SPEI_TTS_BOOKMARK;
     event.elParamType = platform::SPET_LPARAM_IS_STRING;
     event.ulStreamNum = 0;
     event.ullAudioStreamOffset = audioOffset;
     // A negative number reaches the host sign-extended, as its long would.
-    event.wParam = static_cast<platform::WPARAM>(static_cast<platform::LPARAM>(ReadNumber(text)));
-    event.lParam = reinterpret_cast<platform::LPARAM>(kept.c_str());
-    m_events.push_back(event);
+    event.wParam = static_cast<platform::WPARAM>(static_cast<platform::LPARAM>(ReadNumber(bookmark.text)));
+    event.lParam = reinterpret_cast<platform::LPARAM>(bookmark.text.c_str());
+    return true;
 }
 
-const std::vector<platform::SPEVENT>& BookmarkList::Spread(platform::ULONGLONG finalPosition)
+std::vector<platform::SPEVENT> BookmarkList::PlaceRest(platform::ULONGLONG audioOffset)
 {
-    if (m_events.empty())
-        return m_events;
-    const platform::ULONGLONG step = finalPosition / m_events.size() / kSpreadDivisor;
-    platform::ULONGLONG offset = 0;
-    for (platform::SPEVENT& event : m_events)
-    {
-        offset += step;
-        event.ullAudioStreamOffset = std::min(finalPosition, offset);
-    }
-    return m_events;
+    std::vector<platform::SPEVENT> events;
+    platform::SPEVENT event;
+    for (std::size_t number = 0; number < m_numbered.size(); ++number)
+        if (Place(number, audioOffset, event))
+            events.push_back(event);
+    return events;
 }
 
 void BookmarkList::Clear()
 {
-    m_events.clear();
-    m_texts.clear();
+    m_numbered.clear();
+    m_bookmarks.clear();
 }
 
 platform::LONG BookmarkList::ReadNumber(const std::wstring& text)

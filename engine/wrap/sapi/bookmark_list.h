@@ -10,22 +10,28 @@
 
 namespace sapi {
 
-// The bookmarks met during one Speak call, as the events the host is sent
-// at its end. The list owns the bookmark texts the events point to.
+// The bookmarks met during one Speak call. Each is numbered in the order
+// met and becomes the event the host is sent once the place of its speech
+// in the audio is known. The list owns the bookmark texts the events point
+// to, until Clear.
 class BookmarkList
 {
 public:
-    // A bookmark event at `audioOffset`: wParam is `text` read as a decimal
-    // number (see ReadNumber), lParam the text itself.
-    void Add(platform::ULONGLONG audioOffset, const std::wstring& text);
+    // Keeps a bookmark; returns its number.
+    std::size_t Add(const std::wstring& text);
 
-    bool IsEmpty() const { return m_events.empty(); }
-    std::size_t GetCount() const { return m_events.size(); }
+    bool IsEmpty() const { return m_bookmarks.empty(); }
+    std::size_t GetCount() const { return m_bookmarks.size(); }
 
-    // The events with their offsets spread over the speech: with n
-    // bookmarks and the final audio position P, the i-th (from 1) is placed
-    // at min(P, i * (P / n / 4)). The texts stay valid until Clear.
-    const std::vector<platform::SPEVENT>& Spread(platform::ULONGLONG finalPosition);
+    // The event of bookmark `number` at `audioOffset`: wParam is the text
+    // read as a decimal number (see ReadNumber), lParam the text itself.
+    // Each bookmark is placed once: false, with nothing changed, for a
+    // number placed before or never given.
+    bool Place(std::size_t number, platform::ULONGLONG audioOffset, platform::SPEVENT& event);
+
+    // The events of the bookmarks not placed yet, in order, all at
+    // `audioOffset`; every bookmark is placed after.
+    std::vector<platform::SPEVENT> PlaceRest(platform::ULONGLONG audioOffset);
 
     void Clear();
 
@@ -35,9 +41,16 @@ public:
     static platform::LONG ReadNumber(const std::wstring& text);
 
 private:
-    std::vector<platform::SPEVENT> m_events;
+    struct Bookmark
+    {
+        std::wstring text;
+        bool placed = false;
+    };
+
     // A list, so that the texts stay where the events point.
-    std::list<std::wstring> m_texts;
+    std::list<Bookmark> m_bookmarks;
+    // The bookmarks by number.
+    std::vector<Bookmark*> m_numbered;
 };
 
 }

@@ -1,6 +1,8 @@
 #include <sapi/engine.h>
 
+#include <sapi/character_class.h>
 #include <sapi/platform/wide_string.h>
+#include <sapi/text_marks.h>
 
 #include <base/data_branch.h>
 #include <base/string/istring_stream.h>
@@ -129,9 +131,18 @@ void Engine::GetOutputFormat(platform::WAVEFORMATEX& format) const
 
 void Engine::Speak(const std::wstring& text, ISynthesiseEventSink& sink)
 {
-    const std::string utf8 = platform::WideToUtf8(text);
-    if (utf8.empty())
+    const MarkedText marked = SplitMarks(text);
+    MarkPlacer marks(marked.marks);
+    // The blanks around marks alone are nothing to say.
+    if (!TrimBlanks(marked.text).empty() && !Synthesise(platform::WideToUtf8(marked.text), marks, sink))
         return;
+    const ChunkMarks rest = marks.Rest(0);
+    if (!rest.empty())
+        sink.OnSpeechChunk({}, rest);
+}
+
+bool Engine::Synthesise(const std::string& utf8, MarkPlacer& marks, ISynthesiseEventSink& sink)
+{
     const std::lock_guard<std::recursive_mutex> lock(m_shared.GetMutex());
     if (!m_host)
         throw std::logic_error("The engine wrapper is not initialised.");
@@ -146,11 +157,14 @@ void Engine::Speak(const std::wstring& text, ISynthesiseEventSink& sink)
     audio::Chunk<short> chunk;
     for (std::size_t i = 0; i < count; ++i)
     {
-        aggregator.synthesiseSpeechChunk(i, chunk.bytes());
-        if (!Deliver(chunk, trim, sink))
-            return;
+        WordStarts words;
+        aggregator.synthesiseSpeechChunk(i, chunk.bytes(), words);
+        ChunkMarks placed = marks.Place(words);
+        if (!Deliver(chunk, placed, trim, sink))
+            return false;
         chunk.clear();
     }
+    return true;
 }
 
 void Engine::WriteSilence(unsigned ms, ISynthesiseEventSink& sink) const
@@ -160,7 +174,7 @@ void Engine::WriteSilence(unsigned ms, ISynthesiseEventSink& sink) const
     const float samples =
         static_cast<float>(std::min(ms, kLongestSilence)) * static_cast<float>(kOutputFrequency) / 1000.0f;
     const audio::Chunk<short> silence(static_cast<std::size_t>(samples));
-    sink.OnSpeechChunk(silence.bytes());
+    sink.OnSpeechChunk(silence.bytes(), {});
 }
 
 void Engine::Configure(EngineHost& host)
@@ -204,16 +218,27 @@ void Engine::ApplyAudioOption(const std::string& name, const std::string& value)
     }
 }
 
-bool Engine::Deliver(audio::Chunk<short>& chunk, const audio::TrimSettings& trim, ISynthesiseEventSink& sink) const
+bool Engine::Deliver(audio::Chunk<short>& chunk, ChunkMarks& marks, const audio::TrimSettings& trim,
+                     ISynthesiseEventSink& sink) const
 {
+    const std::size_t trimmedFromStart = chunk.empty() ? 0 : chunk.trim(trim);
     if (chunk.empty())
-        return true;
-    chunk.trim(trim);
-    if (chunk.empty())
-        return true;
+    {
+        // The marks of a chunk with nothing to hear still are reached.
+        for (ChunkMark& mark : marks)
+            mark.sample = 0;
+        return marks.empty() || sink.OnSpeechChunk(chunk.bytes(), marks);
+    }
+    const std::size_t trimmedLength = chunk.sampleCount();
     chunk.resample(trim.frequency, kOutputFrequency);
+    for (ChunkMark& mark : marks)
+    {
+        const std::size_t inTrimmed = std::min(mark.sample - std::min(mark.sample, trimmedFromStart), trimmedLength);
+        mark.sample = std::min(audio::Chunk<short>::resampledPosition(inTrimmed, trim.frequency, kOutputFrequency),
+                               chunk.sampleCount());
+    }
     chunk.scale(m_volume);
-    return sink.OnSpeechChunk(chunk.bytes());
+    return sink.OnSpeechChunk(chunk.bytes(), marks);
 }
 
 bool Engine::IsKnownLanguage() const

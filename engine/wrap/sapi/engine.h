@@ -3,6 +3,7 @@
 #include <sapi/audio/chunk.h>
 #include <sapi/audio/trim_settings.h>
 #include <sapi/file_log.h>
+#include <sapi/mark_placer.h>
 #include <sapi/platform/speech_records.h>
 #include <sapi/shared_engine.h>
 #include <sapi/synthesise_event_sink.h>
@@ -80,7 +81,10 @@ public:
 
     // Speaks `text`: configures the library when needed, runs the pipeline
     // and hands every chunk that is not empty after trimming to `sink`,
-    // until the sink answers false. Failures of the library pass to the
+    // until the sink answers false. The marks in the text (MarkTag) go with
+    // the chunk that holds the start of the word after them, at that
+    // sample; marks after the last word, or in a chunk trimmed away, come
+    // in a chunk without samples. Failures of the library pass to the
     // caller; std::logic_error before a successful host lookup in Init.
     void Speak(const std::wstring& text, ISynthesiseEventSink& sink);
 
@@ -102,9 +106,14 @@ private:
     tts::engine::DataBranch Configuration(tts::engine::AllocatorBase& allocator) const;
     tts::engine::TtsLang ToTtsLang() const;
     void ApplyAudioOption(const std::string& name, const std::string& value);
+    // Runs the pipeline on the text without its marks and delivers its
+    // chunks; false when the sink wants no more.
+    bool Synthesise(const std::string& utf8, MarkPlacer& marks, ISynthesiseEventSink& sink);
     // Trims, resamples and scales a synthesised chunk and hands what is left
-    // to the sink; false when the sink wants no more.
-    bool Deliver(audio::Chunk<short>& chunk, const audio::TrimSettings& trim, ISynthesiseEventSink& sink) const;
+    // to the sink, with its marks moved as its samples were; false when the
+    // sink wants no more.
+    bool Deliver(audio::Chunk<short>& chunk, ChunkMarks& marks, const audio::TrimSettings& trim,
+                 ISynthesiseEventSink& sink) const;
     bool IsKnownLanguage() const;
     [[noreturn]] void AbortOnLanguage(const char* function, unsigned line) const;
 

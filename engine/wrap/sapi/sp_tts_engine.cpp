@@ -6,8 +6,10 @@
 #include <sapi/platform/task_memory.h>
 #include <sapi/platform/user_environment.h>
 #include <sapi/platform/wide_string.h>
+#include <sapi/text_marks.h>
 
 #include <cstring>
+#include <cwchar>
 #include <exception>
 #include <string_view>
 
@@ -23,6 +25,8 @@ constexpr unsigned kConfLine = 100;
 constexpr unsigned kEngineLine = 116;
 constexpr const char kStartSynthesisFunction[] = "SpTTSEngine::StartSynthesis";
 constexpr int kStartSynthesisLine = 317;
+
+constexpr int kDecimal = 10;
 
 constexpr const wchar_t kConfFolderName[] = L"OrvaneVeltraCommunity";
 constexpr const wchar_t kConfFileName[] = L"conf.txt";
@@ -201,7 +205,7 @@ HRESULT SpTTSEngine::Speak(DWORD flags, const SPVTEXTFRAG* fragments, ISpTTSEngi
             OnSilence(utterance, fragment->State.SilenceMSecs);
             break;
         case SPVA_Bookmark:
-            OnBookmark(*fragment);
+            OnBookmark(utterance, *fragment);
             break;
         case SPVA_SpellOut:
             OnSpellOut(utterance, *fragment);
@@ -213,23 +217,24 @@ HRESULT SpTTSEngine::Speak(DWORD flags, const SPVTEXTFRAG* fragments, ISpTTSEngi
     if (!utterance.skipping)
         SynthesiseCollected(utterance);
 
-    SendBookmarks();
+    SendRemainingBookmarks();
     m_log.Write(L"* speak end: 0x%X", utterance.result);
     return utterance.result;
 }
 
-bool SpTTSEngine::OnSpeechChunk(const std::vector<std::uint8_t>& bytes)
+bool SpTTSEngine::OnSpeechChunk(const std::vector<std::uint8_t>& bytes, const ChunkMarks& marks)
 {
     if (!m_site)
         return false;
     const DWORD actions = m_site->GetActions();
+    // The marks of an aborted text are sent at the end of the Speak call.
     if (actions & SPVES_ABORT)
         return false;
-    if (bytes.empty())
-        return true;
     // Audio made with settings the host has changed since is not wanted:
-    // the next fragment takes the new ones.
-    if (actions != SPVES_CONTINUE)
+    // the next fragment takes the new ones. Its marks are reached all the same.
+    const bool writes = !bytes.empty() && actions == SPVES_CONTINUE;
+    SendBookmarks(marks, writes);
+    if (!writes)
         return true;
     m_audioPosition += bytes.size() / 2;
     ULONG written = 0;
@@ -302,10 +307,16 @@ void SpTTSEngine::OnSilence(Utterance& utterance, ULONG ms)
     m_engine.WriteSilence(ms, *this);
 }
 
-void SpTTSEngine::OnBookmark(const SPVTEXTFRAG& fragment)
+void SpTTSEngine::OnBookmark(Utterance& utterance, const SPVTEXTFRAG& fragment)
 {
-    if (WantsBookmarks())
-        m_bookmarks.Add(m_audioPosition, TextOf(fragment));
+    // The bookmark travels in the text to the engine wrapper, which tells
+    // where in the audio the speech after it begins. Blank before it, as
+    // between any two fragments, so that it never hides a sentence end.
+    if (!WantsBookmarks())
+        return;
+    if (!utterance.text.empty())
+        utterance.text.push_back(L' ');
+    utterance.text += MarkTag(std::to_wstring(m_bookmarks.Add(TextOf(fragment))));
 }
 
 void SpTTSEngine::OnSpellOut(Utterance& utterance, const SPVTEXTFRAG& fragment)
@@ -317,7 +328,9 @@ void SpTTSEngine::OnSpellOut(Utterance& utterance, const SPVTEXTFRAG& fragment)
     }
     SynthesiseCollected(utterance);
     ApplyProsody(FragmentProsody::Of(fragment.State, m_siteRate, m_siteVolume));
-    Synthesise(utterance, TextOf(fragment));
+    // Character by character, each said as a text of its own: by its name.
+    for (const wchar_t c : TextOf(fragment))
+        Synthesise(utterance, std::wstring(1, c));
 }
 
 void SpTTSEngine::SynthesiseCollected(Utterance& utterance)
@@ -361,15 +374,32 @@ HRESULT SpTTSEngine::StartSynthesis(const std::wstring& text)
     return result;
 }
 
-void SpTTSEngine::SendBookmarks()
+void SpTTSEngine::SendBookmarks(const ChunkMarks& marks, bool withAudio)
 {
-    if (!WantsBookmarks() || m_bookmarks.IsEmpty())
+    std::vector<SPEVENT> events;
+    SPEVENT event;
+    for (const ChunkMark& mark : marks)
+    {
+        const ULONGLONG offset = m_audioPosition + (withAudio ? mark.sample : 0);
+        if (m_bookmarks.Place(std::wcstoul(mark.name.c_str(), nullptr, kDecimal), offset, event))
+            events.push_back(event);
+    }
+    AddEvents(events);
+}
+
+void SpTTSEngine::SendRemainingBookmarks()
+{
+    AddEvents(m_bookmarks.PlaceRest(m_audioPosition));
+    m_bookmarks.Clear();
+}
+
+void SpTTSEngine::AddEvents(const std::vector<SPEVENT>& events)
+{
+    if (events.empty())
         return;
-    const std::vector<SPEVENT>& events = m_bookmarks.Spread(m_audioPosition);
     const ULONG count = static_cast<ULONG>(events.size());
     if (FAILED(m_site->AddEvents(events.data(), count)))
         m_log.Write(L"* Fail: add bookmarks (%d]), %p", static_cast<int>(count), static_cast<const void*>(events.data()));
-    m_bookmarks.Clear();
 }
 
 }

@@ -25,7 +25,8 @@ namespace sapi {
 // One voice as the host drives it, independent of the host's object model:
 // it reads the front-end's configuration, turns the host's text fragments
 // into texts for the engine wrapper, writes their audio to the host's site
-// and reports bookmarks.
+// and reports bookmarks, each just before the audio that holds it, at the
+// place where the speech after it begins.
 class SpTTSEngine : public ISynthesiseEventSink, public IPreprocessorEventSink
 {
 public:
@@ -72,7 +73,7 @@ public:
     platform::HRESULT Speak(platform::DWORD flags, const platform::SPVTEXTFRAG* fragments,
                             platform::ISpTTSEngineSite* site);
 
-    bool OnSpeechChunk(const std::vector<std::uint8_t>& bytes) override;
+    bool OnSpeechChunk(const std::vector<std::uint8_t>& bytes, const ChunkMarks& marks) override;
     bool OnText(Preprocessor& preprocessor, const std::wstring& text) override;
 
     const Engine& GetEngine() const { return m_engine; }
@@ -98,7 +99,7 @@ private:
 
     void OnSpeak(Utterance& utterance, const platform::SPVTEXTFRAG& fragment);
     void OnSilence(Utterance& utterance, platform::ULONG ms);
-    void OnBookmark(const platform::SPVTEXTFRAG& fragment);
+    void OnBookmark(Utterance& utterance, const platform::SPVTEXTFRAG& fragment);
     void OnSpellOut(Utterance& utterance, const platform::SPVTEXTFRAG& fragment);
     // Synthesises the collected text, if any, and empties it.
     void SynthesiseCollected(Utterance& utterance);
@@ -106,7 +107,14 @@ private:
     // is no synthesis and leaves the result as it is.
     void Synthesise(Utterance& utterance, const std::wstring& text);
     platform::HRESULT StartSynthesis(const std::wstring& text);
-    void SendBookmarks();
+    // Sends the host the bookmarks of a chunk about to be written, each at
+    // its place in the chunk's audio, or at the chunk's start when its
+    // audio is not written.
+    void SendBookmarks(const ChunkMarks& marks, bool withAudio);
+    // Sends the bookmarks no audio placed (the host aborted, the text had
+    // no speech after them) at the final audio position.
+    void SendRemainingBookmarks();
+    void AddEvents(const std::vector<platform::SPEVENT>& events);
 
     const Setup m_setup;
     FileLog& m_log;

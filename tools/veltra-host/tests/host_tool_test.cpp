@@ -82,33 +82,36 @@ bool startsWith(const Samples& whole, const Samples& part)
     return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
 }
 
-// The voice spreads n bookmarks over the speech: the i-th at i times a
-// quarter of the n-th part of the final position (2 + the samples written).
-std::vector<std::string> expectedBookmarks(std::size_t samples, const std::vector<std::string>& names)
+// A bookmark's event line: audio positions start at 2.
+std::string bookmarkLine(std::size_t samplesBefore, const std::string& name)
 {
-    const std::uint64_t position = 2 + samples;
-    const std::uint64_t step = position / names.size() / 4;
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        lines.push_back("bookmark\t" + std::to_string(std::min(position, (i + 1) * step)) + "\t" +
-                        std::to_string(std::atol(names[i].c_str())) + "\t" + names[i]);
-    return lines;
+    return "bookmark\t" + std::to_string(2 + samplesBefore) + "\t" + std::to_string(std::atol(name.c_str())) + "\t" +
+           name;
 }
 
 TEST_F(HostToolTest, SpeaksRussianAndBelarusianWithBookmarks)
 {
+    // Each bookmark comes where the speech after it begins: after the
+    // speech of the script before it.
+    struct Bookmark
+    {
+        std::string name;
+        std::string scriptBefore;
+    };
     struct Case
     {
         std::vector<std::string> voice;
         std::string script;
-        std::vector<std::string> bookmarks;
+        std::vector<Bookmark> bookmarks;
     };
+    const std::string greeting = "text Мама ушла домой.\n";
+    const std::string twoTexts = "bookmark 1\n" + greeting + "bookmark two\nsilence 100\ntext Кот устал.\nbookmark -3\n";
     const Case cases[] = {
-        {{}, "bookmark 1\ntext Мама ушла домой.\nbookmark two\nsilence 100\ntext Кот устал.\nbookmark -3\n",
-         {"1", "two", "-3"}},
-        {{"--voice", "Veltra Russian"}, "text Мама ушла домой.\nbookmark 5 with words\n", {"5 with words"}},
-        {{"--lang", "be"}, "text Мова. Школа ідзе.\nbookmark 1\nbookmark 2\n", {"1", "2"}},
-        {{"--voice", "Veltra Belarussian"}, "text Мова.\nbookmark закладка\n", {"закладка"}},
+        {{}, twoTexts, {{"1", ""}, {"two", greeting}, {"-3", twoTexts}}},
+        {{"--voice", "Veltra Russian"}, greeting + "bookmark 5 with words\n", {{"5 with words", greeting}}},
+        {{"--lang", "be"}, "text Мова. Школа ідзе.\nbookmark 1\nbookmark 2\n",
+         {{"1", "text Мова. Школа ідзе.\n"}, {"2", "text Мова. Школа ідзе.\n"}}},
+        {{"--voice", "Veltra Belarussian"}, "text Мова.\nbookmark закладка\n", {{"закладка", "text Мова.\n"}}},
     };
     for (const Case& c : cases)
     {
@@ -116,7 +119,14 @@ TEST_F(HostToolTest, SpeaksRussianAndBelarusianWithBookmarks)
         const Speech speech = speak(c.script, c.voice);
         EXPECT_GT(speech.wav.samples().size(), 48000u / 4);
         EXPECT_GT(speech.wav.peak(), 1000);
-        EXPECT_EQ(speech.events, expectedBookmarks(speech.wav.samples().size(), c.bookmarks));
+        std::vector<std::string> expected;
+        for (const Bookmark& bookmark : c.bookmarks)
+        {
+            const std::size_t before =
+                bookmark.scriptBefore.empty() ? 0 : speak(bookmark.scriptBefore, c.voice).wav.samples().size();
+            expected.push_back(bookmarkLine(before, bookmark.name));
+        }
+        EXPECT_EQ(speech.events, expected);
     }
     // The voice token decides the language: Belarusian differs from Russian.
     EXPECT_NE(samples("text Мова.\n", {"--lang", "be"}), samples("text Мова.\n"));
@@ -217,8 +227,8 @@ TEST_F(HostToolTest, AnAbortStopsTheSpeechAndKeepsTheBookmarksCollected)
     EXPECT_GT(one.wav.samples().size(), 0u);
     EXPECT_LT(one.wav.samples().size(), whole.wav.samples().size());
     EXPECT_TRUE(startsWith(whole.wav.samples(), one.wav.samples()));
-    // Both bookmarks were collected before the joined text was spoken.
-    EXPECT_EQ(one.events, expectedBookmarks(one.wav.samples().size(), {"1", "2"}));
+    // The first with the speech after it; the second, never reached, at the end.
+    EXPECT_EQ(one.events, (std::vector<std::string>{bookmarkLine(0, "1"), bookmarkLine(one.wav.samples().size(), "2")}));
 
     const Speech none = speak(script, {"--abort-after", "0"});
     EXPECT_EQ(none.wav.dataSize, 0u);

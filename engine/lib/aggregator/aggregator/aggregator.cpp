@@ -151,10 +151,16 @@ std::size_t Aggregator::getSpeechChunkCount() const
 
 void Aggregator::synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes)
 {
+    WordStarts words;
+    synthesiseSpeechChunk(index, bytes, words);
+}
+
+void Aggregator::synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes, WordStarts& words)
+{
     TTS_ASSERT(m_labToSpeechProcessor != NULL);
     ScopedDiagnosticsLogListener logListener(m_allocator, m_diagnostics);
     m_log.info() << "Start to synthesise speech chunk: " << index << "/" << getSpeechChunkCount();
-    m_labToSpeechProcessor->synthesiseSpeechChunk(index, bytes);
+    m_labToSpeechProcessor->synthesiseSpeechChunk(index, bytes, words);
 }
 
 void Aggregator::synthesiseSpeechChunk(std::size_t index, SpeechSampleSink& sink)

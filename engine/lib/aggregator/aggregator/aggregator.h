@@ -7,6 +7,7 @@
 #include <base/memory/stl_allocator.h>
 #include <core/data/token_description.h>
 #include <core/data/token_run_times.h>
+#include <core/processor/acoustic/word_start.h>
 #include <core/processor/processor_config.h>
 #include <core/processor/processor_run_times.h>
 #include <core/resource/resource_config.h>
@@ -77,6 +78,11 @@ public:
     std::size_t getSpeechChunkCount() const;
     void synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes);
     void synthesiseSpeechChunk(std::size_t index, SpeechSampleSink& sink);
+    // The byte form that also tells where each word of the chunk begins
+    // among the samples appended (`words` is appended to, in order). A word
+    // is known by the offset in the input text, in code points of the text
+    // without its markup, of the word it was made from.
+    void synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes, WordStarts& words);
 
 private:
     using Processors = std::vector<boost::shared_ptr<ProcessorBase>, StlAllocator<boost::shared_ptr<ProcessorBase>>>;

@@ -147,3 +147,46 @@ TEST_F(AggregatorSpeechTest, ADamagedVoiceFailsTheConfigurationAndLeavesTheEngin
 }
 
 }
+
+// The test voices give every sound a fixed length (tools/voice/make_test_voice.py):
+// 5 states of 6 frames for a pause, of 2 for a consonant, 3-4-4-4-3 for a
+// vowel and 4-5-6-5-4 for a stressed one, at 240 samples a frame (48000 Hz)
+// or 220 (44100 Hz). So where each word begins follows from its phonemes.
+TEST_F(AggregatorSpeechTest, WordStartsAreTheSumsOfTheLabelDurationsBeforeThem)
+{
+    auto aggregator = makeAggregatorOver(VELTRA_FIXTURE_DB);
+    const struct
+    {
+        const char* language;
+        std::size_t frame;
+    } cases[] = {{"ru", 240}, {"be", 220}};
+    constexpr std::size_t pause = 30, consonant = 10, stressed = 24, vowel = 18;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        aggregator->config(configuration(c.language, "TextToSpeech"));
+        // m aa m ay | m y l ay: the words begin at text offsets 0 and 5.
+        aggregator->run("мама мыла");
+        ASSERT_EQ(aggregator->getSpeechChunkCount(), 1u);
+        std::vector<std::uint8_t> bytes;
+        WordStarts words;
+        aggregator->synthesiseSpeechChunk(0, bytes, words);
+        const std::size_t mama = consonant + stressed + consonant + vowel;
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_EQ(words[0].textPosition, 0);
+        EXPECT_EQ(words[0].sample, pause * c.frame);
+        EXPECT_EQ(words[1].textPosition, 5);
+        EXPECT_EQ(words[1].sample, (pause + mama) * c.frame);
+        EXPECT_LT(words[1].sample, bytes.size() / 2);
+    }
+
+    // A number becomes several words at the number's place: they begin once.
+    aggregator->config(configuration("ru", "TextToSpeech"));
+    aggregator->run("мама 21");
+    std::vector<std::uint8_t> bytes;
+    WordStarts words;
+    for (std::size_t i = 0; i < aggregator->getSpeechChunkCount(); ++i)
+        aggregator->synthesiseSpeechChunk(i, bytes, words);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[1].textPosition, 5);
+}

@@ -11,6 +11,25 @@ namespace {
 
 constexpr unsigned kMicrosecondsPerSecond = 1000000;
 
+// The sample periods of a conversion in whole microseconds; none when the
+// conversion changes nothing or a period has no whole microsecond (above
+// 1 MHz).
+struct Periods
+{
+    std::size_t from = 0;
+    std::size_t to = 0;
+
+    Periods(unsigned fromFrequency, unsigned toFrequency)
+    {
+        if (fromFrequency == 0 || toFrequency == 0 || fromFrequency == toFrequency)
+            return;
+        from = kMicrosecondsPerSecond / fromFrequency;
+        to = kMicrosecondsPerSecond / toFrequency;
+    }
+
+    bool converts() const { return from != 0 && to != 0; }
+};
+
 template <typename T>
 unsigned Loudness(T sample)
 {
@@ -44,17 +63,21 @@ void Chunk<T>::setSample(std::size_t index, T value)
 }
 
 template <typename T>
-void Chunk<T>::trim(const TrimSettings& settings)
+std::size_t Chunk<T>::trim(const TrimSettings& settings)
 {
     FileLog& log = FileLog::Instance();
     log.Write(L"%S, trim info: %s", "sapi::audio::Chunk<short>::trim", settings.Describe());
     if (empty() || (settings.EffectiveLeftTrim() == 0 && settings.EffectiveRightTrim() == 0 && settings.level == 0))
-        return;
+        return 0;
 
+    std::size_t removedFromStart = 0;
     const std::size_t left = settings.LeftTrimSamples();
     log.Write(L"left trim samples: %u", static_cast<unsigned>(left));
     if (left > 0 && left < sampleCount())
+    {
         removeFirst(left);
+        removedFromStart = left;
+    }
 
     const std::size_t right = settings.RightTrimSamples();
     log.Write(L"right trim samples: %u", static_cast<unsigned>(right));
@@ -64,24 +87,26 @@ void Chunk<T>::trim(const TrimSettings& settings)
     const std::ptrdiff_t first = firstLouder(settings.level);
     log.Write(L"left level pos: %d", static_cast<int>(first));
     if (first >= 0)
+    {
         removeFirst(static_cast<std::size_t>(first));
+        removedFromStart += static_cast<std::size_t>(first);
+    }
 
     const std::ptrdiff_t last = lastLouder(settings.level);
     log.Write(L"right level pos: %d", static_cast<int>(last));
     if (last >= 0)
         removeLast(sampleCount() - 1 - static_cast<std::size_t>(last));
+    return removedFromStart;
 }
 
 template <typename T>
 void Chunk<T>::resample(unsigned from, unsigned to)
 {
-    if (from == 0 || to == 0 || from == to || empty())
+    const Periods periods(from, to);
+    if (!periods.converts() || empty())
         return;
-    const std::size_t periodFrom = kMicrosecondsPerSecond / from;
-    const std::size_t periodTo = kMicrosecondsPerSecond / to;
-    // Above 1 MHz a period has no whole microsecond.
-    if (periodFrom == 0 || periodTo == 0)
-        return;
+    const std::size_t periodFrom = periods.from;
+    const std::size_t periodTo = periods.to;
     const std::size_t count = sampleCount();
     Chunk<T> result(count * periodFrom / periodTo + 1);
     for (std::size_t i = 0; i < result.sampleCount(); ++i)
@@ -101,6 +126,13 @@ void Chunk<T>::resample(unsigned from, unsigned to)
         result.setSample(i, static_cast<T>(value));
     }
     m_bytes.swap(result.m_bytes);
+}
+
+template <typename T>
+std::size_t Chunk<T>::resampledPosition(std::size_t position, unsigned from, unsigned to)
+{
+    const Periods periods(from, to);
+    return periods.converts() ? position * periods.from / periods.to : position;
 }
 
 template <typename T>

@@ -34,11 +34,14 @@ public:
     // Cuts the fixed trims off both ends, then the samples at both ends not
     // louder than the level. A fixed trim is applied only when it leaves
     // samples; a chunk with no loud sample keeps what the fixed trims left.
-    void trim(const TrimSettings& settings);
+    // Returns the number of samples cut off the start.
+    std::size_t trim(const TrimSettings& settings);
 
     // Converts from `from` Hz to `to` Hz by linear interpolation over sample
     // periods in whole microseconds.
     void resample(unsigned from, unsigned to);
+    // Where the sample at `position` lands when a chunk is resampled so.
+    static std::size_t resampledPosition(std::size_t position, unsigned from, unsigned to);
 
     // Multiplies every sample by `volume`; a sample whose product does not
     // fit the sample type is kept as it is.

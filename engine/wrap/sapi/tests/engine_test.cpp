@@ -6,6 +6,7 @@
 #include <sapi/audio/trim_settings.h>
 #include <sapi/platform/wide_string.h>
 #include <sapi/shared_engine.h>
+#include <sapi/text_marks.h>
 
 #include <base/data_branch.h>
 #include <base/exception.h>
@@ -43,15 +44,26 @@ using Chunks = std::vector<Bytes>;
 class CollectingSink : public ISynthesiseEventSink
 {
 public:
-    bool OnSpeechChunk(const Bytes& bytes) override
+    bool OnSpeechChunk(const Bytes& bytes, const ChunkMarks& chunkMarks) override
     {
         if (onChunk)
             onChunk();
+        for (const ChunkMark& mark : chunkMarks)
+            marks.push_back(PlacedMark{mark.name, chunks.size(), mark.sample});
         chunks.push_back(bytes);
         return chunks.size() != stopAfter;
     }
 
+    // A mark with the number of the chunk it came with.
+    struct PlacedMark
+    {
+        std::wstring name;
+        std::size_t chunk;
+        std::size_t sample;
+    };
+
     Chunks chunks;
+    std::vector<PlacedMark> marks;
     std::size_t stopAfter = 0;
     std::function<void()> onChunk;
 };
@@ -321,6 +333,61 @@ TEST_F(EngineTest, AConfigurationThatFailsCountsAsGiven)
     // wrapper with settings of its own does.
     EXPECT_EQ(tts::engine::test::failureText([&] { host.GetAggregator().run("мама."); }), "m_labToSpeechProcessor");
     EXPECT_FALSE(Speak(*engine, L"мама.").empty());
+}
+
+// The test voices give a sound the same length wherever it stands: the
+// audio before a mark is as long as the words before it spoken alone, but for
+// the quiet ends trimming takes off a text (well under 10 ms).
+TEST_F(EngineTest, MarksComeWithTheChunkWhereTheWordAfterThemBegins)
+{
+    constexpr double kTolerance = 480;
+    const std::unique_ptr<Engine> engine = MakeEngine();
+    for (const int language : {Engine::kRussian, Engine::kBelarusian})
+    {
+        SCOPED_TRACE(language);
+        engine->SetLanguage(language);
+        CollectingSink sink;
+        // The full stop ends a phrase: the second phrase is a chunk of its own.
+        engine->Speak(L"мама " + MarkTag(L"a") + L"мыла раму. " + MarkTag(L"b") + L"папа спит." + MarkTag(L"c"), sink);
+        ASSERT_EQ(sink.chunks.size(), 3u) << "two phrases and the marks after the last word";
+        EXPECT_TRUE(sink.chunks[2].empty());
+        ASSERT_EQ(sink.marks.size(), 3u);
+        EXPECT_EQ(sink.marks[0].name, L"a");
+        EXPECT_EQ(sink.marks[0].chunk, 0u);
+        EXPECT_NEAR(static_cast<double>(sink.marks[0].sample), static_cast<double>(SampleCount(Speak(*engine, L"мама"))),
+                    kTolerance);
+        // At the start of its chunk, whose quiet start was trimmed away.
+        EXPECT_EQ(sink.marks[1].name, L"b");
+        EXPECT_EQ(sink.marks[1].chunk, 1u);
+        EXPECT_EQ(sink.marks[1].sample, 0u);
+        EXPECT_EQ(sink.marks[2].name, L"c");
+        EXPECT_EQ(sink.marks[2].chunk, 2u);
+        EXPECT_EQ(sink.marks[2].sample, 0u);
+        // The marks change nothing in the speech.
+        EXPECT_EQ(Chunks(sink.chunks.begin(), sink.chunks.begin() + 2), Speak(*engine, L"мама мыла раму. папа спит."));
+    }
+
+    // Marks alone come together in a chunk without samples; a text without
+    // marks has no such chunk.
+    CollectingSink marksAlone;
+    engine->Speak(MarkTag(L"1") + L" " + MarkTag(L"2"), marksAlone);
+    ASSERT_EQ(marksAlone.chunks.size(), 1u);
+    EXPECT_TRUE(marksAlone.chunks[0].empty());
+    EXPECT_EQ(marksAlone.marks.size(), 2u);
+    for (const Bytes& chunk : Speak(*engine, L"мама."))
+        EXPECT_FALSE(chunk.empty());
+}
+
+TEST(TextMarks, MarksAreTakenOutAndPlacedInCharactersOfTheContent)
+{
+    const MarkedText marked = SplitMarks(L"<stress pos=\"1\">мама</stress> &amp; " + MarkTag(L"x") + L"кот" +
+                                         MarkTag(L"y") + L" <mark name=\"z\">");
+    EXPECT_EQ(marked.text, L"<stress pos=\"1\">мама</stress> &amp; кот <mark name=\"z\">");
+    ASSERT_EQ(marked.marks.size(), 2u);
+    EXPECT_EQ(marked.marks[0].name, L"x");
+    EXPECT_EQ(marked.marks[0].offset, 7u) << "markup is no content, an entity one character";
+    EXPECT_EQ(marked.marks[1].name, L"y");
+    EXPECT_EQ(marked.marks[1].offset, 10u);
 }
 
 TEST_F(EngineTest, TheSinkCanStopTheChunks)

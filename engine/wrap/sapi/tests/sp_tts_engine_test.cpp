@@ -116,30 +116,28 @@ protected:
 
 }
 
-TEST(BookmarkList, OffsetsAreSpreadOverAQuarterOfTheFinalPosition)
+TEST(BookmarkList, EachBookmarkIsPlacedOnceAndTheRestTogether)
 {
-    const struct
-    {
-        std::size_t count;
-        ULONGLONG finalPosition;
-        std::vector<ULONGLONG> offsets;
-    } cases[] = {
-        {3, 1202, {100, 200, 300}},
-        {1, 2, {0}},
-        {1, 4000, {1000}},
-        {2, 10, {1, 2}},
-        {4, 1000, {62, 124, 186, 248}},
-    };
-    for (const auto& c : cases)
-    {
-        BookmarkList list;
-        for (std::size_t i = 0; i < c.count; ++i)
-            list.Add(7, L"b");
-        std::vector<ULONGLONG> offsets;
-        for (const SPEVENT& event : list.Spread(c.finalPosition))
-            offsets.push_back(event.ullAudioStreamOffset);
-        EXPECT_EQ(offsets, c.offsets) << c.count << " at " << c.finalPosition;
-    }
+    BookmarkList list;
+    EXPECT_EQ(list.Add(L"a"), 0u);
+    EXPECT_EQ(list.Add(L"b"), 1u);
+    EXPECT_EQ(list.Add(L"c"), 2u);
+    SPEVENT event{};
+    ASSERT_TRUE(list.Place(1, 500, event));
+    EXPECT_EQ(event.ullAudioStreamOffset, 500u);
+    EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(event.lParam)), L"b");
+    EXPECT_FALSE(list.Place(1, 600, event)) << "placed twice";
+    EXPECT_FALSE(list.Place(3, 600, event)) << "never given";
+    EXPECT_EQ(event.ullAudioStreamOffset, 500u);
+
+    const std::vector<SPEVENT> rest = list.PlaceRest(900);
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(rest[0].lParam)), L"a");
+    EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(rest[1].lParam)), L"c");
+    EXPECT_EQ(rest[0].ullAudioStreamOffset, 900u);
+    EXPECT_EQ(rest[1].ullAudioStreamOffset, 900u);
+    EXPECT_TRUE(list.PlaceRest(1000).empty());
+    EXPECT_EQ(list.GetCount(), 3u);
 }
 
 TEST(BookmarkList, EventsCarryTheNumberAndACopyOfTheText)
@@ -161,11 +159,11 @@ TEST(BookmarkList, EventsCarryTheNumberAndACopyOfTheText)
     for (const auto& c : cases)
     {
         std::wstring text = c.text;
-        list.Add(2, text);
+        list.Add(text);
         text = L"changed";
     }
     ASSERT_EQ(list.GetCount(), std::size(cases));
-    const std::vector<SPEVENT>& events = list.Spread(1000);
+    const std::vector<SPEVENT> events = list.PlaceRest(1000);
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {
         SCOPED_TRACE(i);
@@ -226,7 +224,8 @@ TEST_F(SpTTSEngineTest, FragmentsOfEqualProsodyAreSpokenAsOneText)
     MarkLog();
     EXPECT_EQ(Spoken(*voice, fragments), once);
     EXPECT_EQ(CountStartingWith(LogMessages(), "call Speak: "), 1u);
-    EXPECT_TRUE(Contains(LogMessages(), "call Speak: [мама мыла раму], lang: 0"));
+    // The bookmark travels to the engine wrapper in the text, as a tag.
+    EXPECT_TRUE(Contains(LogMessages(), "call Speak: [мама мыла <mark name=\"0\"/> раму], lang: 0"));
     EXPECT_TRUE(Contains(LogMessages(), "text frag: мама")) << "the first fragment's text, up to its length";
 }
 
@@ -355,7 +354,7 @@ TEST_F(SpTTSEngineTest, ASingleLetterIsSpokenByTheVoiceThatSaysItBest)
     }
 }
 
-TEST_F(SpTTSEngineTest, BookmarksAreSentAtTheEndWhenTheHostWantsThem)
+TEST_F(SpTTSEngineTest, BookmarksAreSentWhenTheHostWantsThem)
 {
     const auto voice = MakeVoice();
     const Bytes speech = Spoken(*voice, L"мама мыла раму.");
@@ -380,25 +379,27 @@ TEST_F(SpTTSEngineTest, BookmarksAreSentAtTheEndWhenTheHostWantsThem)
         FragmentList fragments;
         fragments.Bookmark(L"12").Speak(L"мама мыла раму.").Silence(100).Bookmark(L"-3 end").Bookmark(L"x");
         EXPECT_EQ(voice->Speak(0, fragments.Head(), &site), S_OK);
-        EXPECT_EQ(site.Audio().size(), speech.size() + 9600);
+        EXPECT_EQ(site.Audio(), Joined({speech, Bytes(9600, 0)})) << "the bookmarks change nothing in the speech";
         if (!c.sent)
         {
             EXPECT_EQ(site.addEventsCalls, 0u);
             continue;
         }
-        ASSERT_EQ(site.addEventsCalls, 1u);
+        // The first with the speech after it, the others, after the last
+        // speech, at the end.
+        ASSERT_EQ(site.addEventsCalls, 2u);
         ASSERT_EQ(site.events.size(), 3u);
         const struct
         {
             LPARAM number;
             const wchar_t* text;
-        } expected[] = {{12, L"12"}, {-3, L"-3 end"}, {0, L"x"}};
-        const ULONGLONG step = finalPosition / 3 / 4;
+            ULONGLONG offset;
+        } expected[] = {{12, L"12", 2}, {-3, L"-3 end", finalPosition}, {0, L"x", finalPosition}};
         for (std::size_t i = 0; i < 3; ++i)
         {
             EXPECT_EQ(site.events[i].event.eEventId, SPEI_TTS_BOOKMARK);
             EXPECT_EQ(site.events[i].event.elParamType, SPET_LPARAM_IS_STRING);
-            EXPECT_EQ(site.events[i].event.ullAudioStreamOffset, (i + 1) * step);
+            EXPECT_EQ(site.events[i].event.ullAudioStreamOffset, expected[i].offset);
             EXPECT_EQ(static_cast<LPARAM>(site.events[i].event.wParam), expected[i].number);
             EXPECT_EQ(site.events[i].text, expected[i].text);
         }
@@ -408,7 +409,36 @@ TEST_F(SpTTSEngineTest, BookmarksAreSentAtTheEndWhenTheHostWantsThem)
     RecordingSite site;
     voice->Speak(0, FragmentList().Bookmark(L"7").Head(), &site);
     ASSERT_EQ(site.events.size(), 1u);
-    EXPECT_EQ(site.events[0].event.ullAudioStreamOffset, 0u);
+    EXPECT_EQ(site.events[0].event.ullAudioStreamOffset, 2u);
+}
+
+// The test voices give a sound the same length wherever it stands, so the
+// speech before a bookmark is as long as the words before it spoken alone;
+// the two differ only by the quiet ends that trimming takes off a text
+// (well under 10 ms).
+TEST_F(SpTTSEngineTest, ABookmarkFallsWhereTheSpeechAfterItBegins)
+{
+    constexpr ULONGLONG kTolerance = 480;
+    for (const int language : {Engine::kRussian, Engine::kBelarusian})
+    {
+        SCOPED_TRACE(language);
+        const auto voice = MakeVoice(language);
+        RecordingSite site;
+        FragmentList fragments;
+        fragments.Speak(L"мама").Bookmark(L"1").Speak(L"мыла").Bookmark(L"2").Speak(L"раму, а папа спит.");
+        ASSERT_EQ(voice->Speak(0, fragments.Head(), &site), S_OK);
+        ASSERT_EQ(site.events.size(), 2u);
+        const ULONGLONG before[] = {Spoken(*voice, L"мама").size() / 2, Spoken(*voice, L"мама мыла").size() / 2};
+        for (std::size_t i = 0; i < 2; ++i)
+        {
+            SCOPED_TRACE(i);
+            const ULONGLONG offset = site.events[i].event.ullAudioStreamOffset - 2;
+            EXPECT_NEAR(static_cast<double>(offset), static_cast<double>(before[i]), kTolerance);
+            // Sent before the audio that holds it.
+            EXPECT_LE(site.events[i].samplesBefore, offset);
+        }
+        EXPECT_LT(site.events[1].event.ullAudioStreamOffset, 2 + site.Audio().size() / 2);
+    }
 }
 
 TEST_F(SpTTSEngineTest, AbortStopsTheSpeechButNotTheBookmarks)
@@ -438,8 +468,11 @@ TEST_F(SpTTSEngineTest, AbortStopsTheSpeechButNotTheBookmarks)
         ASSERT_EQ(site.writes.size(), 2u);
         EXPECT_EQ(site.writes[0], whole.writes[0]);
         EXPECT_EQ(site.writes[1], whole.writes[1]);
+        // The first bookmark came with the first chunk, the second at the end.
         ASSERT_EQ(site.events.size(), 2u);
+        EXPECT_EQ(site.events[0].event.ullAudioStreamOffset, 2u);
         EXPECT_EQ(site.events[1].text, L"2");
+        EXPECT_EQ(site.events[1].event.ullAudioStreamOffset, 2 + site.Audio().size() / 2);
     }
     {
         SCOPED_TRACE("in one fragment of a megabyte");
@@ -450,7 +483,7 @@ TEST_F(SpTTSEngineTest, AbortStopsTheSpeechButNotTheBookmarks)
         site.writesBeforeActions = 1;
         EXPECT_EQ(voice->Speak(0, FragmentList().Speak(huge).Bookmark(L"9").Head(), &site), S_OK);
         EXPECT_EQ(site.writes.size(), 1u);
-        EXPECT_EQ(site.events.size(), 1u) << "collected before the text was spoken";
+        EXPECT_EQ(site.events.size(), 1u) << "sent at the end, though its speech was never reached";
     }
 }
 
@@ -546,13 +579,15 @@ TEST_F(SpTTSEngineTest, SilenceFragments)
     EXPECT_EQ(Spoken(*voice, fragments), Joined({Spoken(*voice, L"мама"), Bytes(9600, 0), Spoken(*voice, L"мыла")}));
 }
 
-TEST_F(SpTTSEngineTest, SpellOutSpeaksItsTextAtOnceWithItsProsody)
+TEST_F(SpTTSEngineTest, SpellOutSpeaksEveryCharacterByItsNameAtOnceWithItsProsody)
 {
     const auto voice = MakeVoice();
     FragmentList fragments;
-    fragments.Speak(L"мама").Add(SPVA_SpellOut, L"кот", 5, 60).Speak(L"мыла");
-    EXPECT_EQ(Spoken(*voice, fragments),
-              Joined({Spoken(*voice, L"мама"), Spoken(*voice, L"кот", 5, 60), Spoken(*voice, L"мыла")}));
+    fragments.Speak(L"мама").Add(SPVA_SpellOut, L"к т", 5, 60).Speak(L"мыла");
+    // A character alone is said by its name; the blank says nothing.
+    EXPECT_EQ(Spoken(*voice, fragments), Joined({Spoken(*voice, L"мама"), Spoken(*voice, L"к", 5, 60),
+                                                 Spoken(*voice, L"т", 5, 60), Spoken(*voice, L"мыла")}));
+    EXPECT_EQ(Spoken(*voice, L"к"), Spoken(*voice, L"ка"));
 
     // Other actions say nothing.
     FragmentList others;

@@ -68,6 +68,14 @@ public:
 
     const Fields& fields() const { return m_fields; }
 
+    // Where in the input text the word this label sounds begins (the
+    // offset its position token carries); -1 for a pause and for a label
+    // that belongs to no word. Not a label field: it ties the audio of the
+    // label back to the text, so that hosts learn where each word is heard.
+    int textPosition() const { return m_textPosition; }
+    // Set once, before the token joins a list.
+    void setTextPosition(int position) { m_textPosition = position; }
+
     // The text of one field, as descriptions and label lines write it:
     // phoneme names with "x" for PH_UNDEFINED, "1"/"0" for flags, decimals
     // with "x" for -1, texts as they are.
@@ -78,6 +86,7 @@ public:
 
 private:
     Fields m_fields;
+    int m_textPosition = -1;
 };
 
 using LabTokenRunTime = TokenRunTimeOf<LabToken>;

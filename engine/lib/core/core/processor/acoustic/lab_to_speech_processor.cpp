@@ -7,6 +7,7 @@
 #include <core/processor/acoustic/tools/hts_voice_check.h>
 #include <core/processor/acoustic/tools/speech_sample.h>
 #include <core/processor/acoustic/tools/temporary_voice_file.h>
+#include <core/processor/acoustic/tools/word_starts.h>
 #include <core/resource/resource/voice_resource.h>
 #include <core/tools/parameters.h>
 
@@ -145,6 +146,14 @@ void LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index, std::vector<
     }
 }
 
+void LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes,
+                                                 WordStarts& words)
+{
+    synthesiseSpeechChunk(index, bytes);
+    const labToSpeech::SpeechChunk& chunk = m_chunks[index];
+    labToSpeech::appendWordStarts(chunk, labelSamples(chunk.labels.size()), words);
+}
+
 void LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index, SpeechSampleSink& sink)
 {
     // The blocks are handed out once the chunk is synthesised: the engine
@@ -165,12 +174,12 @@ std::size_t LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index)
     const labToSpeech::SpeechChunk& chunk = m_chunks.at(index);
     HTS_Engine_refresh(m_synthesiser.get());
     // The engine fails on an empty label list; an empty chunk is no sound.
-    if (chunk.empty())
+    if (chunk.labels.empty())
         return 0;
     std::vector<char*, StlAllocator<char*>> labels{StlAllocator<char*>(allocator())};
-    labels.reserve(chunk.size());
+    labels.reserve(chunk.labels.size());
     // The engine takes the lines as char* but only reads them.
-    for (const String& label : chunk)
+    for (const String& label : chunk.labels)
         labels.push_back(const_cast<char*>(label.c_str()));
     const bool synthesised =
         HTS_Engine_synthesize_from_strings(m_synthesiser.get(), labels.data(), labels.size()) == TRUE;
@@ -183,6 +192,20 @@ std::size_t LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index)
 std::int16_t LabToSpeechProcessor::sampleAt(std::size_t index) const
 {
     return labToSpeech::toSpeechSample(HTS_Engine_get_generated_speech(m_synthesiser.get(), index));
+}
+
+std::vector<std::size_t> LabToSpeechProcessor::labelSamples(std::size_t labelCount) const
+{
+    HTS_Engine* synthesiser = m_synthesiser.get();
+    const std::size_t states = HTS_Engine_get_nstate(synthesiser);
+    const std::size_t totalStates = HTS_Engine_get_total_state(synthesiser);
+    if (totalStates != labelCount * states)
+        return {};
+    const std::size_t framePeriod = HTS_Engine_get_fperiod(synthesiser);
+    std::vector<std::size_t> samples(labelCount, 0);
+    for (std::size_t state = 0; state < totalStates; ++state)
+        samples[state / states] += HTS_Engine_get_state_duration(synthesiser, state) * framePeriod;
+    return samples;
 }
 
 } }

@@ -2,6 +2,7 @@
 
 #include <core/processor/acoustic/speech_sample_sink.h>
 #include <core/processor/acoustic/tools/speech_chunks.h>
+#include <core/processor/acoustic/word_start.h>
 #include <core/processor/processor_base.h>
 #include <core/processor/processor_rt.h>
 
@@ -46,6 +47,9 @@ public:
     // Appends the chunk's samples to `bytes`, two bytes each, low byte first.
     // An index not below the chunk count throws std::out_of_range.
     void synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes);
+    // The same, and `words` receives where each word of the chunk begins
+    // among the samples appended, in order (see WordStart).
+    void synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes, WordStarts& words);
 
     // Hands the chunk's samples to `sink` in blocks of at most
     // kSampleBlockSize, in order.
@@ -57,6 +61,9 @@ private:
     std::size_t synthesiseSpeechChunk(std::size_t index);
     // Sample `index` of the last synthesis.
     std::int16_t sampleAt(std::size_t index) const;
+    // The length in samples of each label of the last synthesis, from the
+    // durations of its states; empty when nothing was synthesised.
+    std::vector<std::size_t> labelSamples(std::size_t labelCount) const;
 
     boost::shared_ptr<VoiceResource> m_voice;
     boost::shared_ptr<_HTS_Engine> m_synthesiser;

@@ -18,11 +18,13 @@ namespace sapi { namespace test {
 class RecordingSite : public platform::ISpTTSEngineSite
 {
 public:
-    // A bookmark event as it was sent, with a copy of its text.
+    // A bookmark event as it was sent, with a copy of its text and the
+    // number of samples written before it was.
     struct Event
     {
         platform::SPEVENT event;
         std::wstring text;
+        std::size_t samplesBefore;
     };
 
     platform::HRESULT GetEventInterest(platform::ULONGLONG* interest) override
@@ -72,7 +74,7 @@ public:
     {
         ++addEventsCalls;
         for (platform::ULONG i = 0; i < count; ++i)
-            events.push_back({sent[i], reinterpret_cast<const wchar_t*>(sent[i].lParam)});
+            events.push_back({sent[i], reinterpret_cast<const wchar_t*>(sent[i].lParam), Audio().size() / 2});
         return addEventsResult;
     }
 

@@ -22,12 +22,14 @@ bool isPause(const TokenPtr<LabToken>& lab)
 void appendChunk(const Labs& labs, std::size_t begin, std::size_t end, String& scratch, SpeechChunks& chunks)
 {
     SpeechChunk& chunk = chunks.emplace_back(chunks.get_allocator());
-    chunk.reserve(end - begin);
+    chunk.labels.reserve(end - begin);
+    chunk.textPositions.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i)
     {
         scratch.clear();
         labs[i]->appendLabelText(scratch);
-        chunk.emplace_back(scratch, scratch.allocator());
+        chunk.labels.emplace_back(scratch, scratch.allocator());
+        chunk.textPositions.push_back(labs[i]->textPosition());
     }
 }
 

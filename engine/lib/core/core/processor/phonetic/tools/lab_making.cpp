@@ -82,8 +82,12 @@ TokenPtr<LabToken> makePhonemeLab(AllocatorBase& allocator, const LabUnits& unit
 
 TokenPtr<LabToken> makeLab(AllocatorBase& allocator, const LabUnits& units, std::size_t index)
 {
-    return isPause(units.phonemes[index].phoneme) ? makePauseLab(allocator, units, index)
-                                                  : makePhonemeLab(allocator, units, index);
+    const PhonemeInfo& phoneme = units.phonemes[index];
+    if (isPause(phoneme.phoneme))
+        return makePauseLab(allocator, units, index);
+    TokenPtr<LabToken> lab = makePhonemeLab(allocator, units, index);
+    lab->setTextPosition(phoneme.textPosition);
+    return lab;
 }
 
 } } }

@@ -1,5 +1,6 @@
 #include <core/processor/phonetic/tools/lab_unit_collection.h>
 
+#include <core/data/token/position_token.h>
 #include <core/data/token_list.h>
 #include <core/data/tools/token_walk.h>
 #include <core/processor/phonetic/tools/lab_units.h>
@@ -114,6 +115,9 @@ private:
         phoneme.accentGroupIndex = lastIndex(m_units.accentGroups);
         phoneme.syntagmaIndex = lastIndex(m_units.syntagmas);
         phoneme.phraseIndex = lastIndex(m_units.phrases);
+        // Every word stays behind the position token of the text it came from.
+        if (const TokenPtr<PositionToken> position = m_list.findL<PositionToken>(token))
+            phoneme.textPosition = position->getValue();
         m_units.phonemes.push_back(phoneme);
     }
 

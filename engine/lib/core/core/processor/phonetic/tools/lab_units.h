@@ -99,6 +99,9 @@ struct PhonemeInfo
     int accentGroupIndex = -1;
     int syntagmaIndex = -1;
     int phraseIndex = -1;
+    // The text offset of the word the phoneme belongs to (its position
+    // token's value), -1 when it has none.
+    int textPosition = -1;
 };
 
 template <typename T>

@@ -60,7 +60,7 @@ protected:
         for (const labToSpeech::SpeechChunk& chunk : chunks)
         {
             text += &chunk == &chunks.front() ? "" : " |";
-            for (const String& label : chunk)
+            for (const String& label : chunk.labels)
             {
                 const std::string line = label.c_str();
                 const std::size_t p3 = line.find('-') + 1;
@@ -111,7 +111,7 @@ TEST_F(SpeechChunksTest, AListWithoutLabelsIsOneEmptyChunk)
     {
         EXPECT_EQ(cut(labels), "") << labels;
         ASSERT_EQ(chunks.size(), 1u) << labels;
-        EXPECT_TRUE(chunks.front().empty()) << labels;
+        EXPECT_TRUE(chunks.front().labels.empty()) << labels;
     }
 }
 
@@ -120,10 +120,10 @@ TEST_F(SpeechChunksTest, ChunksHoldTheWholeLabelLinesAndReplaceEarlierOnes)
     cut("pau pau pau m");
     cut("m pau");
     ASSERT_EQ(chunks.size(), 1u);
-    ASSERT_EQ(chunks.front().size(), 2u);
+    ASSERT_EQ(chunks.front().labels.size(), 2u);
     String expected(env.allocator);
     list.findR<LabToken>()->appendLabelText(expected);
-    EXPECT_EQ(chunks.front().front(), expected);
+    EXPECT_EQ(chunks.front().labels.front(), expected);
     // The list is only read.
     EXPECT_EQ(list.count<LabToken>(), 2u);
 }

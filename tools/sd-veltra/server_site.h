@@ -1,0 +1,65 @@
+#pragma once
+
+#include <sd-veltra/protocol_output.h>
+#include <sd-veltra/speech_control.h>
+
+#include <sapi/platform/sp_tts_engine_site.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace veltra {
+
+// The engine site of one message, speaking to the server: the audio goes
+// out in 705 blocks of at most `blockSamples` samples as the engine object
+// writes it, and each bookmark becomes a 700 event sent right after the
+// audio before its place (its audio offset) has been sent. A STOP is
+// honoured before the next block; a PAUSE at the next bookmark.
+class ServerSite : public sapi::platform::ISpTTSEngineSite
+{
+public:
+    ServerSite(ProtocolOutput& output, const SpeechControl& control, unsigned sampleRate, std::size_t blockSamples);
+
+    sapi::platform::HRESULT GetEventInterest(sapi::platform::ULONGLONG* eventInterest) override;
+    // Abort once a STOP came or a PAUSE reached a bookmark.
+    sapi::platform::DWORD GetActions() override;
+    // The server applies no volume or rate of its own: the fragments carry them.
+    sapi::platform::HRESULT GetVolume(sapi::platform::USHORT* volume) override;
+    sapi::platform::HRESULT GetRate(sapi::platform::LONG* rateAdjust) override;
+    // Fails when the speech is to end (nothing more is sent).
+    sapi::platform::HRESULT Write(const void* buffer, sapi::platform::ULONG byteCount,
+                                  sapi::platform::ULONG* writtenByteCount) override;
+    sapi::platform::HRESULT AddEvents(const sapi::platform::SPEVENT* events, sapi::platform::ULONG count) override;
+
+    // Sends the bookmarks still waiting (placed at or after the end of the
+    // audio), unless the speech was stopped.
+    void finish();
+
+    // A PAUSE ended the speech at a bookmark.
+    bool pausedAtMark() const { return m_pausedAtMark; }
+
+private:
+    struct PendingMark
+    {
+        std::uint64_t sample;
+        std::string name;
+    };
+
+    bool ending() const { return m_control.stopRequested() || m_pausedAtMark; }
+    // Sends the marks whose place the audio sent so far has reached.
+    void sendReachedMarks();
+    void sendMark(const std::string& name);
+
+    ProtocolOutput& m_output;
+    const SpeechControl& m_control;
+    const unsigned m_sampleRate;
+    const std::size_t m_blockSamples;
+    // In order of their places.
+    std::deque<PendingMark> m_marks;
+    std::uint64_t m_sentSamples = 0;
+    bool m_pausedAtMark = false;
+};
+
+}
