@@ -6,6 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace tts { namespace engine {
 
 namespace {
@@ -18,9 +25,14 @@ void debugOutput(const char16_t* text)
 {
     if (!text || !debugOutputEnabled)
         return;
+#ifdef _WIN32
+    // The system debugger's channel, which a debugger or DebugView shows.
+    ::OutputDebugStringW(reinterpret_cast<const wchar_t*>(text));
+#else
     const std::string bytes = fromUtf16Lenient(std::u16string(text));
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     std::fflush(stderr);
+#endif
 }
 
 void setDebugOutputEnabled(bool enabled)

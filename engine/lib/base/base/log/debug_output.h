@@ -2,9 +2,10 @@
 
 namespace tts { namespace engine {
 
-// The host's debugger channel. This platform has no debugger output call, so
-// the text goes to the process's standard error as UTF-8, unbuffered, so that
-// it interleaves correctly with other diagnostics.
+// The host's debugger channel: on Windows the system's (OutputDebugString).
+// Other platforms have no debugger output call, so there the text goes to the
+// process's standard error as UTF-8, unbuffered, so that it interleaves
+// correctly with other diagnostics.
 void debugOutput(const char16_t* text);
 
 // Turns the channel on (the default) or off. A command-line tool that shows

@@ -260,15 +260,15 @@ TEST_F(ModuleTest, SilenceAndSpellOutFragments)
     EXPECT_EQ(silence.size(), kBytesPerSecond / 4);
     EXPECT_EQ(Peak(silence), 0);
 
-    // A spell-out fragment is spoken at once, on its own, with its own
-    // prosody: between two fragments of another rate it is still spoken.
+    // A spell-out fragment names its letters one by one, at once and with
+    // its own prosody, also between fragments of another rate.
     const std::vector<std::uint8_t> spelt = Spoken(kRussian, Fragments().SpellOut(L"дом"));
     const std::vector<std::uint8_t> word = Spoken(kRussian, Fragments().Speak(L"дом"));
     EXPECT_GT(Peak(spelt), 100);
-    EXPECT_EQ(spelt, word);
+    EXPECT_GT(spelt.size(), word.size()) << "three letter names take longer than the word";
     const std::vector<std::uint8_t> around = Spoken(kRussian, Fragments().Speak(L"кот", 5).SpellOut(L"дом").Speak(L"кот", 5));
     const std::vector<std::uint8_t> fastWords = Spoken(kRussian, Fragments().Speak(L"кот", 5).Speak(L"кот", 5));
-    EXPECT_GT(around.size(), fastWords.size() + word.size() / 2);
+    EXPECT_GT(around.size(), fastWords.size() + spelt.size() / 2);
 }
 
 TEST_F(ModuleTest, AbortStopsBetweenChunks)
