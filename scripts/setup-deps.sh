@@ -12,6 +12,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
+  # compiled objects shared between build folders and checkouts
+  ccache
   googletest libgtest-dev
   libutfcpp-dev
   libboost-dev
