@@ -44,9 +44,13 @@ for arch in "${arches[@]}"; do
     fi
   ) 9>"$stage.lock"
 
+  # Optimised as the native build is (-O2), without its debug information:
+  # GDB's format is of no use to Windows' debuggers, makes the modules seven
+  # times larger and the build a third slower.
   build=build-windows-$arch
   cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$checkout/cmake/toolchains/$toolchain" \
-    -DVELTRA_WINDOWS_DEPS="$stage" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRA_BUILD_TESTS=$tests
+    -DVELTRA_WINDOWS_DEPS="$stage" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVELTRA_BUILD_TESTS=$tests
   cmake --build "$build" -j2
 done
 
