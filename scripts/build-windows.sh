@@ -58,3 +58,18 @@ echo "Windows modules:"
 for arch in "${arches[@]}"; do
   find "$checkout/build-windows-$arch/bin" -maxdepth 1 -name '*.dll' -printf '  %p\n' 2>/dev/null || true
 done
+
+# The installer takes both modules, so it is made when both are built; it
+# is made again only when one of its inputs is newer.
+installer=$checkout/build-windows-x64/veltra-setup.exe
+x64_module=$checkout/build-windows-x64/bin/orvane_veltra.dll
+x86_module=$checkout/build-windows-x86/bin/orvane_veltra.dll
+database=$checkout/build-windows-x64/resources.db
+if [ -f "$x64_module" ] && [ -f "$x86_module" ] && [ -f "$database" ]; then
+  if [ ! -f "$installer" ] || [ -n "$(find "$x64_module" "$x86_module" "$database" tools/windows-installer data \
+                                         -newer "$installer" -print -quit)" ]; then
+    makensis -V2 -DSOURCE_DIR="$checkout" -DX64_MODULE="$x64_module" -DX86_MODULE="$x86_module" \
+      -DDATABASE="$database" -DOUTFILE="$installer" tools/windows-installer/veltra.nsi
+  fi
+  echo "Installer: $installer"
+fi
