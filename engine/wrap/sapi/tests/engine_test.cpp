@@ -478,7 +478,11 @@ TEST_F(EngineTest, AnUnknownLanguageAbortsTheProcess)
         std::filesystem::remove(log.GetPath());
         engine.SetLanguage(c.language);
         EXPECT_DEATH(c.call(), "");
+#ifndef _WIN32
+        // Windows runs a death test in a new process, which makes a log of
+        // its own; elsewhere the dying process is a copy of this one.
         EXPECT_EQ(test::LogMessages(log.GetPath()), c.messages);
+#endif
     }
 }
 

@@ -6,11 +6,12 @@
 
 #include <base_test/temporary_directory.h>
 #include <sapi_test/log_file.h>
-#include <sapi_test/scoped_environment_variable.h>
 
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sapi_test/scoped_environment_variable.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -87,7 +88,7 @@ TEST_F(FileLogTest, HeaderLineThenOneLinePerMessage)
     ASSERT_EQ(lines.size(), 5u);
     const std::string executable = platform::WideToUtf8(platform::GetProcessFileName());
     EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(### \d\d-\d\d-\d{4} \d\d:\d\d:\d\d \(\d{1,3}\) )"
-                                                      + std::regex_replace(executable, std::regex(R"([.+()\[\]])"), R"(\$&)"))))
+                                                      + std::regex_replace(executable, std::regex(R"([.+()\[\]\\])"), R"(\$&)"))))
         << lines[0];
     EXPECT_EQ(lines[1], "readFile: /папка/conf.txt");
     EXPECT_EQ(lines[2], "(!) Err: engine/wrap/sapi/conf_reader.cpp, ConfReader::ReadFile, line 51");

@@ -120,8 +120,12 @@ TEST_F(ModuleEntryPointsTest, FailedConstructionGivesItsResultAndNoObject)
     }
 }
 
+#ifndef _WIN32
+// Windows registers the module in its registry: the registration test of the
+// module checks that under Wine.
 TEST_F(ModuleEntryPointsTest, RegistrationWritesNothingAndSucceeds)
 {
     EXPECT_EQ(DllRegisterServer(), S_OK);
     EXPECT_EQ(DllUnregisterServer(), S_OK);
 }
+#endif

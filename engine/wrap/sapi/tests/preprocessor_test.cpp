@@ -239,8 +239,11 @@ TEST_F(PreprocessorTest, ValuesThatAreNoCodePointBecomeReplacementCharacters)
     } cases[] = {
         {std::wstring(L"да") + wchar_t(0xD800) + L"нет", {"да\uFFFDнет"}},
         {std::wstring(L"да ") + wchar_t(0xDFFF), {"да \uFFFD"}},
+#ifndef _WIN32
+        // Values a 16-bit wchar_t cannot hold.
         {std::wstring(L"да ") + wchar_t(0x110000) + L" нет", {"да \uFFFD нет"}},
         {std::wstring(L"да ") + wchar_t(-1) + L" нет", {"да \uFFFD нет"}},
+#endif
         {std::wstring(1, wchar_t(0xD800)), {"замещающий символ"}},
         {std::wstring(L"да ") + wchar_t(0xD83D) + wchar_t(0xDE00), {"да \U0001F600"}},
     };

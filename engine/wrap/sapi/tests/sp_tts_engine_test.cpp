@@ -5,14 +5,18 @@
 #include <sapi/bookmark_list.h>
 #include <sapi/fragment_prosody.h>
 #include <sapi/platform/module_file.h>
+#include <sapi/platform/path.h>
 #include <sapi/platform/task_memory.h>
+#include <sapi/platform/user_environment.h>
 #include <sapi/platform/wide_string.h>
 
 #include <base_test/temporary_directory.h>
 #include <sapi_test/fragment_list.h>
 #include <sapi_test/log_file.h>
 #include <sapi_test/recording_site.h>
+#ifndef _WIN32
 #include <sapi_test/scoped_environment_variable.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -704,14 +708,19 @@ TEST_F(SpTTSEngineTest, ConstructionReadsTheConfigurationFromEveryFolder)
 
 TEST_F(SpTTSEngineTest, TheDefaultFoldersAreTheModuleAndApplicationDataFolders)
 {
+#ifndef _WIN32
+    // Folders of the test's own, where the platform takes them from the
+    // environment.
     const TemporaryDirectory common;
     const TemporaryDirectory user;
     const test::ScopedEnvironmentVariable commonVariable("XDG_CONFIG_DIRS", common.path());
     const test::ScopedEnvironmentVariable userVariable("XDG_CONFIG_HOME", user.path());
+#endif
+    const std::wstring folder = std::wstring(L"OrvaneVeltraCommunity") + kPathSeparator;
     const std::vector<std::wstring> expected = {
-        GetModuleFolder() + L"OrvaneVeltraCommunity/",
-        Utf8ToWide(common.path()) + L"OrvaneVeltraCommunity/",
-        Utf8ToWide(user.path()) + L"OrvaneVeltraCommunity/",
+        GetModuleFolder() + folder,
+        GetCommonAppDataFolder() + folder,
+        GetUserAppDataFolder() + folder,
     };
     EXPECT_EQ(SpTTSEngine::DefaultConfFolders(), expected);
     EXPECT_EQ(SpTTSEngine::Setup().confFolders, expected);
