@@ -15,7 +15,8 @@ export VELTRA_CACHE=${VELTRA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltra}
 export WINEPREFIX=$VELTRA_CACHE/wine-prefix
 cmake/wine-run.sh cmd /c exit
 trap 'wineserver -k || true' EXIT
-wineserver -p
+# A server that is already running for the prefix serves the run as well.
+wineserver -p || true
 
 start=$SECONDS
 (cd build-windows-x64 && ctest --output-on-failure -j2)

@@ -12,7 +12,6 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,7 +33,6 @@ class InstallerTest(unittest.TestCase):
         status, output = wine_prefix.run(["wineboot", "--init"], prefix=self.prefix)
         self.assertEqual(status, 0, output)
         wine_prefix.wait_for_exit(self.prefix)
-        wine_prefix.keep_server(self.prefix)
 
     def tearDown(self):
         wine_prefix.stop(self.prefix)
@@ -46,6 +44,7 @@ class InstallerTest(unittest.TestCase):
     def test_install_speak_uninstall(self):
         self.assertTrue(os.path.isfile(self.installer), self.installer)
         status, output = wine_prefix.run([wine_prefix.windows_path(self.installer), "/S"], prefix=self.prefix)
+        wine_prefix.wait_for_exit(self.prefix)
         self.assertEqual(status, 0, output)
         for folder in ("Veltra", os.path.join("Veltra", "x86")):
             for name in INSTALLED_FILES:
@@ -64,12 +63,10 @@ class InstallerTest(unittest.TestCase):
         self.assertIn("[  PASSED  ] 1 test", output)
 
         # The uninstaller runs a copy of itself from the temporary folder and
-        # returns at once; removing its own key is the last thing it does.
+        # returns at once: the test waits until every process has ended.
         status, output = wine_prefix.run([r"C:\Program Files\Veltra\uninstall.exe", "/S"], prefix=self.prefix)
+        wine_prefix.wait_for_exit(self.prefix)
         self.assertEqual(status, 0, output)
-        deadline = time.monotonic() + 120
-        while wine_prefix.query_key(UNINSTALL_KEY, prefix=self.prefix) is not None and time.monotonic() < deadline:
-            time.sleep(1)
         self.assertFalse(os.path.exists(self.program_files("Program Files", "Veltra")), "Program Files/Veltra is left")
         for key in expected.REMOVED + [UNINSTALL_KEY]:
             self.assertIsNone(wine_prefix.query_key(key, prefix=self.prefix), key + " is left")

@@ -41,13 +41,6 @@ def run(args, prefix=None, extra_env=None, timeout=600):
     return done.returncode, done.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
 
 
-def keep_server(prefix=None):
-    """Keeps the prefix's Wine server running between programs (until
-    stop()), which makes each further Wine call take a fraction of a second
-    instead of seconds."""
-    subprocess.run(["wineserver", "-p"], env=wine_environment(prefix), timeout=60, check=False)
-
-
 def wait_for_exit(prefix=None, timeout=300):
     """Waits until every Wine process of the prefix has ended."""
     subprocess.run(["wineserver", "-w"], env=wine_environment(prefix), timeout=timeout, check=False)
