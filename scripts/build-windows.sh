@@ -50,7 +50,7 @@ for arch in "${arches[@]}"; do
   build=build-windows-$arch
   cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$checkout/cmake/toolchains/$toolchain" \
     -DVELTRA_WINDOWS_DEPS="$stage" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVELTRA_BUILD_TESTS=$tests
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVELTRA_BUILD_TESTS=$tests
   cmake --build "$build" -j2
 done
 
