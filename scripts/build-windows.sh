@@ -48,9 +48,17 @@ for arch in "${arches[@]}"; do
   # GDB's format is of no use to Windows' debuggers, makes the modules seven
   # times larger and the build a third slower.
   build=build-windows-$arch
-  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$checkout/cmake/toolchains/$toolchain" \
+  # Libraries and headers found in another set of dependencies than the one
+  # the build folder was last configured with are forgotten.
+  configured_with=$build/windows-deps-folder
+  fresh=()
+  if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$configured_with" 2>/dev/null)" != "$stage" ]; then
+    fresh=(--fresh)
+  fi
+  cmake "${fresh[@]}" -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$checkout/cmake/toolchains/$toolchain" \
     -DVELTRA_WINDOWS_DEPS="$stage" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVELTRA_BUILD_TESTS=$tests
+  echo "$stage" > "$configured_with"
   cmake --build "$build" -j2
 done
 

@@ -93,6 +93,7 @@ if [ "$with_tests" = --with-tests ]; then
 fi
 
 build=$(mktemp -d "${stage}.build.XXXXXX")
+trap 'rm -rf "$build"' EXIT
 rm -rf "$stage.partial"
 launcher=()
 if command -v ccache >/dev/null; then
@@ -104,5 +105,4 @@ cmake -S "$recipe" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD
   -DPUGIXML_SOURCE_DIR="$pugixml" -DGOOGLETEST_SOURCE_DIR="$googletest" >/dev/null
 cmake --build "$build" -j2
 cmake --install "$build" >/dev/null
-rm -rf "$build"
 mv "$stage.partial" "$stage"
