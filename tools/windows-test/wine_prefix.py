@@ -1,7 +1,8 @@
 """Runs Windows programs under Wine for the Windows module's tests.
 
-Every run is headless (no display) in the Wine prefix named by WINEPREFIX,
-which the caller owns; the registry is read with Wine's reg.exe.
+Every run is headless (no display) in the Wine prefix named by WINEPREFIX
+(else Veltra's own in the cache folder); the registry is read with Wine's
+reg.exe.
 """
 
 import os
@@ -20,6 +21,11 @@ def wine_environment(prefix=None):
     env = dict(os.environ)
     if prefix:
         env["WINEPREFIX"] = prefix
+    elif "WINEPREFIX" not in env:
+        # Veltra's own prefix, as cmake/wine-run.sh uses it, never ~/.wine.
+        cache = env.get("VELTRA_CACHE") or os.path.join(env.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"),
+                                                        "veltra")
+        env["WINEPREFIX"] = os.path.join(cache, "wine-prefix")
     env.pop("DISPLAY", None)
     env.setdefault("WINEDEBUG", "-all")
     env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")

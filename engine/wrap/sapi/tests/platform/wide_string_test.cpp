@@ -25,5 +25,7 @@ TEST(WideString, MalformedInputBecomesReplacementCharacters)
     EXPECT_EQ(WideToUtf8(std::wstring(1, static_cast<wchar_t>(0xD800)) + L"x"), "\xEF\xBF\xBDx");
     EXPECT_EQ(WideToUtf8(L"x" + std::wstring(1, static_cast<wchar_t>(0xDE00))), "x\xEF\xBF\xBD");
     if (!kWideIsUtf16)
+    {
         EXPECT_EQ(WideToUtf8(std::wstring(1, static_cast<wchar_t>(0x110000))), "\xEF\xBF\xBD");
+    }
 }
