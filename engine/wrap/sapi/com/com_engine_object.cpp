@@ -6,6 +6,8 @@
 #include <sapi/com/text_fragment_list.h>
 #include <sapi/guarded_call.h>
 
+#include <optional>
+
 namespace sapi { namespace com {
 
 // The output format record the voice allocates is handed to the host as the
@@ -51,12 +53,13 @@ HRESULT ComEngineObject::Speak(DWORD speakFlags, REFGUID formatId, const WAVEFOR
 {
     return GuardedCall([&] {
         const TextFragmentList fragments(textFragList);
-        if (!site)
-            return m_object->Speak(speakFlags, ToPlatformGuid(formatId),
-                                   reinterpret_cast<const platform::WAVEFORMATEX*>(waveFormat), fragments.First(), nullptr);
-        EngineSiteAdapter siteAdapter(*site);
+        // A missing site goes on as null, for the voice to refuse.
+        std::optional<EngineSiteAdapter> siteAdapter;
+        if (site)
+            siteAdapter.emplace(*site);
         return m_object->Speak(speakFlags, ToPlatformGuid(formatId),
-                               reinterpret_cast<const platform::WAVEFORMATEX*>(waveFormat), fragments.First(), &siteAdapter);
+                               reinterpret_cast<const platform::WAVEFORMATEX*>(waveFormat), fragments.First(),
+                               siteAdapter ? &*siteAdapter : nullptr);
     });
 }
 
