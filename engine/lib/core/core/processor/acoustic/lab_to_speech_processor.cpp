@@ -159,7 +159,11 @@ void LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index, SpeechSample
     // The blocks are handed out once the chunk is synthesised: the engine
     // offers no hook of its own for them but an audio device.
     const std::size_t count = synthesiseSpeechChunk(index);
-    for (std::size_t begin = 0; begin < count; begin += kSampleBlockSize)
+    const labToSpeech::SpeechChunk& chunk = m_chunks[index];
+    WordStarts words;
+    labToSpeech::appendWordStarts(chunk, labelSamples(chunk.labels.size()), words);
+    sink.onWordStarts(words);
+    for (std::size_t begin = 0; begin < count && !sink.stopRequested(); begin += kSampleBlockSize)
     {
         const std::size_t end = std::min(count, begin + kSampleBlockSize);
         m_sampleBuffer.clear();

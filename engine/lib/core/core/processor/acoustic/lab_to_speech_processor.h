@@ -51,8 +51,8 @@ public:
     // among the samples appended, in order (see WordStart).
     void synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes, WordStarts& words);
 
-    // Hands the chunk's samples to `sink` in blocks of at most
-    // kSampleBlockSize, in order.
+    // Hands the chunk's word starts and then its samples to `sink`, in
+    // blocks of at most kSampleBlockSize, in order, until the sink asks to stop.
     void synthesiseSpeechChunk(std::size_t index, SpeechSampleSink& sink);
 
 private:

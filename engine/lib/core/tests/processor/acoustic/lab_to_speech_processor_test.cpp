@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -288,6 +289,54 @@ TEST_F(LabToSpeechProcessorTest, BothFormsGiveTheSameSamplesTheStreamInBlocks)
     // Each synthesis starts afresh.
     EXPECT_EQ(samplesOf(*speech, 1), samplesOf(*speech, 1));
     EXPECT_NE(samplesOf(*speech, 0), samplesOf(*speech, 1));
+}
+
+// Tells the word starts it gets before any block, and asks to stop once it
+// holds `stopAfter` blocks.
+class StoppingSink : public CollectingSink
+{
+public:
+    explicit StoppingSink(std::size_t stopAfter) : m_stopAfter(stopAfter) {}
+
+    void onWordStarts(const WordStarts& words) override
+    {
+        wordCalls.push_back(blockSizes.size());
+        starts = words;
+    }
+    bool stopRequested() const override { return blockSizes.size() >= m_stopAfter; }
+
+    std::vector<std::size_t> wordCalls;  // blocks received at each call
+    WordStarts starts;
+
+private:
+    std::size_t m_stopAfter;
+};
+
+TEST_F(LabToSpeechProcessorTest, TheStreamTellsWordStartsFirstAndStopsWhenAsked)
+{
+    const auto speech = russianSpeech();
+    speak(*speech, kTwoPhrases);
+    std::vector<std::uint8_t> bytes;
+    WordStarts expected;
+    speech->synthesiseSpeechChunk(0, bytes, expected);
+
+    StoppingSink whole(std::numeric_limits<std::size_t>::max());
+    speech->synthesiseSpeechChunk(0, whole);
+    EXPECT_EQ(whole.wordCalls, std::vector<std::size_t>{0});
+    ASSERT_EQ(whole.starts.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(whole.starts[i].textPosition, expected[i].textPosition);
+        EXPECT_EQ(whole.starts[i].sample, expected[i].sample);
+    }
+    ASSERT_GT(whole.blockSizes.size(), 3u);
+
+    StoppingSink stopping(2);
+    speech->synthesiseSpeechChunk(0, stopping);
+    EXPECT_EQ(stopping.blockSizes.size(), 2u);
+    EXPECT_TRUE(std::equal(stopping.samples.begin(), stopping.samples.end(), whole.samples.begin()));
+    // The next chunk starts afresh.
+    EXPECT_EQ(samplesOf(*speech, 1), samplesOf(*speech, 1));
 }
 
 TEST_F(LabToSpeechProcessorTest, AChunkIndexNotBelowTheCountThrowsOutOfRange)
