@@ -1,7 +1,9 @@
 #include <sapi/engine.h>
 
+#include <sapi/audio/chunk.h>
 #include <sapi/character_class.h>
 #include <sapi/platform/wide_string.h>
+#include <sapi/speech_delivery.h>
 #include <sapi/text_marks.h>
 
 #include <base/data_branch.h>
@@ -154,15 +156,12 @@ bool Engine::Synthesise(const std::string& utf8, MarkPlacer& marks, ISynthesiseE
     audio::TrimSettings& trim = m_trimSettings[m_language];
     trim.speedFactor = m_rate;
     trim.frequency = voiceFrequency;
-    audio::Chunk<short> chunk;
     for (std::size_t i = 0; i < count; ++i)
     {
-        WordStarts words;
-        aggregator.synthesiseSpeechChunk(i, chunk.bytes(), words);
-        ChunkMarks placed = marks.Place(words);
-        if (!Deliver(chunk, placed, trim, sink))
+        SpeechDelivery delivery(marks, trim, kOutputFrequency, m_volume, sink);
+        aggregator.synthesiseSpeechChunk(i, delivery);
+        if (!delivery.Finish())
             return false;
-        chunk.clear();
     }
     return true;
 }
@@ -216,29 +215,6 @@ void Engine::ApplyAudioOption(const std::string& name, const std::string& value)
             if (option.languages[language])
                 m_trimSettings[language].Parse(value);
     }
-}
-
-bool Engine::Deliver(audio::Chunk<short>& chunk, ChunkMarks& marks, const audio::TrimSettings& trim,
-                     ISynthesiseEventSink& sink) const
-{
-    const std::size_t trimmedFromStart = chunk.empty() ? 0 : chunk.trim(trim);
-    if (chunk.empty())
-    {
-        // The marks of a chunk with nothing to hear still are reached.
-        for (ChunkMark& mark : marks)
-            mark.sample = 0;
-        return marks.empty() || sink.OnSpeechChunk(chunk.bytes(), marks);
-    }
-    const std::size_t trimmedLength = chunk.sampleCount();
-    chunk.resample(trim.frequency, kOutputFrequency);
-    for (ChunkMark& mark : marks)
-    {
-        const std::size_t inTrimmed = std::min(mark.sample - std::min(mark.sample, trimmedFromStart), trimmedLength);
-        mark.sample = std::min(audio::Chunk<short>::resampledPosition(inTrimmed, trim.frequency, kOutputFrequency),
-                               chunk.sampleCount());
-    }
-    chunk.scale(m_volume);
-    return sink.OnSpeechChunk(chunk.bytes(), marks);
 }
 
 bool Engine::IsKnownLanguage() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <sapi/audio/chunk.h>
 #include <sapi/audio/trim_settings.h>
 #include <sapi/file_log.h>
 #include <sapi/mark_placer.h>
@@ -80,11 +79,12 @@ public:
     void GetOutputFormat(platform::WAVEFORMATEX& format) const;
 
     // Speaks `text`: configures the library when needed, runs the pipeline
-    // and hands every chunk that is not empty after trimming to `sink`,
-    // until the sink answers false. The marks in the text (MarkTag) go with
-    // the chunk that holds the start of the word after them, at that
-    // sample; marks after the last word, or in a chunk trimmed away, come
-    // in a chunk without samples. Failures of the library pass to the
+    // and hands the audio of every speech chunk to `sink` in pieces as it is
+    // synthesised and trimmed, until the sink answers false; the library
+    // then stops between blocks. The marks in the text (MarkTag) go with
+    // the piece that holds the start of the word after them, at that
+    // sample of the piece; marks after the last word, or in a chunk trimmed
+    // away, come in a piece without samples. Failures of the library pass to the
     // caller; std::logic_error before a successful host lookup in Init.
     void Speak(const std::wstring& text, ISynthesiseEventSink& sink);
 
@@ -106,14 +106,10 @@ private:
     tts::engine::DataBranch Configuration(tts::engine::AllocatorBase& allocator) const;
     tts::engine::TtsLang ToTtsLang() const;
     void ApplyAudioOption(const std::string& name, const std::string& value);
-    // Runs the pipeline on the text without its marks and delivers its
-    // chunks; false when the sink wants no more.
+    // Runs the pipeline on the text without its marks and hands its chunks
+    // to the sink as they are synthesised, trimmed, resampled and scaled;
+    // false when the sink wants no more.
     bool Synthesise(const std::string& utf8, MarkPlacer& marks, ISynthesiseEventSink& sink);
-    // Trims, resamples and scales a synthesised chunk and hands what is left
-    // to the sink, with its marks moved as its samples were; false when the
-    // sink wants no more.
-    bool Deliver(audio::Chunk<short>& chunk, ChunkMarks& marks, const audio::TrimSettings& trim,
-                 ISynthesiseEventSink& sink) const;
     bool IsKnownLanguage() const;
     [[noreturn]] void AbortOnLanguage(const char* function, unsigned line) const;
 

@@ -17,15 +17,16 @@ struct ChunkMark
 
 using ChunkMarks = std::vector<ChunkMark>;
 
-// Receives the audio of a text as the engine wrapper finishes it, chunk by
-// chunk: 16-bit little-endian mono samples at the output frequency, with
-// the marks of the text that fall in the chunk. Marks that fall in no
+// Receives the audio of a text as the engine wrapper makes it, in pieces
+// (a speech chunk may come in several): 16-bit little-endian mono samples
+// at the output frequency, with the marks of the text that fall in the
+// piece, at samples counted from the piece's start. Marks that fall in no
 // audio (the text ends before them, or its audio was trimmed away) come in
-// a chunk without samples.
+// a piece without samples.
 class ISynthesiseEventSink
 {
 public:
-    // False stops the delivery of the text's remaining chunks.
+    // False stops the synthesis and the delivery of the rest of the text.
     virtual bool OnSpeechChunk(const std::vector<std::uint8_t>& bytes, const ChunkMarks& marks) = 0;
 
 protected:

@@ -26,6 +26,7 @@ Aggregator::Aggregator(AllocatorBase& parent, DiagnosticsListener* listener, int
     , m_resourceRunTimes(m_allocator)
     , m_resources(StlAllocator<boost::shared_ptr<ResourceBase>>(m_allocator))
     , m_resourceManager(m_allocator)
+    , m_resourceCache(m_allocator)
     , m_processorRunTimes(m_allocator)
     , m_processors(StlAllocator<boost::shared_ptr<ProcessorBase>>(m_allocator))
     , m_processorConfig(StlAllocator<ProcessorConfig>(m_allocator))
@@ -85,7 +86,9 @@ void Aggregator::initResources(const ResourceConfigList& configs)
 {
     // Resources fetch the ones made before them by name, so each is
     // registered as soon as it exists. Processors of the current pipeline
-    // keep the resources they hold until the pipeline is replaced.
+    // keep the resources they hold until the pipeline is replaced. A
+    // resource made by an earlier configuration is taken again: its begin
+    // and end calls then enclose only the lookup.
     m_resourceManager.clear();
     Resources fresh{StlAllocator<boost::shared_ptr<ResourceBase>>(m_allocator)};
     DiagnosticsListener* diagnostics = m_diagnostics.listenerFor(DF_RESOURCE_INIT);
@@ -94,9 +97,15 @@ void Aggregator::initResources(const ResourceConfigList& configs)
         m_log.info() << "Aggregator init resource: " << config.name;
         if (diagnostics)
             diagnostics->resourceInitBegin(TimeStamp::now(), config);
-        ResourceRunTime* runTime = resource::getRunTime(enumeration::fromString<ResourceType>(config.type.c_str()));
-        const boost::shared_ptr<ResourceBase> resource =
-            runTime->create(config.name.c_str(), m_resourceManager, m_fileSystem, config.parameters);
+        boost::shared_ptr<ResourceBase> resource = m_resourceCache.find(config, m_resourceManager);
+        if (resource)
+            m_log.info() << "Aggregator reuses resource: " << config.name;
+        else
+        {
+            ResourceRunTime* runTime = resource::getRunTime(enumeration::fromString<ResourceType>(config.type.c_str()));
+            resource = runTime->create(config.name.c_str(), m_resourceManager, m_fileSystem, config.parameters);
+            m_resourceCache.add(config, m_resourceManager, resource);
+        }
         if (diagnostics)
             diagnostics->resourceInitEnd(TimeStamp::now());
         fresh.push_back(resource);

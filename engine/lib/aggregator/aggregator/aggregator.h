@@ -1,6 +1,7 @@
 #pragma once
 
 #include <aggregator/diagnostics_settings.h>
+#include <aggregator/resource_cache.h>
 #include <base/file/root_file_system.h>
 #include <base/log/log.h>
 #include <base/memory/proxy_allocator.h>
@@ -52,9 +53,11 @@ public:
     Aggregator& operator=(const Aggregator&) = delete;
 
     // Reads the engine settings of a configuration tree (language, pipeline,
-    // rate, pitch, ...) and builds the language's resources and the selected
-    // pipeline anew. A tree with an unknown name or a bad boolean fails before
-    // anything is changed.
+    // rate, pitch, ...) and sets up the language's resources and builds the
+    // selected pipeline anew. A resource made by an earlier configuration from
+    // the same type, name and parameters is taken again rather than read
+    // again, so every resource made stays until the aggregator goes. A tree
+    // with an unknown name or a bad boolean fails before anything is changed.
     void config(const DataBranch& configuration);
 
     // Releases the current pipeline and builds one processor per element, in
@@ -104,6 +107,8 @@ private:
     ResourceRunTimes m_resourceRunTimes;
     Resources m_resources;
     ResourceManager m_resourceManager;
+    // Every resource made so far, for later configurations to take again.
+    ResourceCache m_resourceCache;
     ProcessorRunTimes m_processorRunTimes;
     Processors m_processors;
     ProcessorConfigList m_processorConfig;

@@ -30,6 +30,10 @@ public:
 
     T sample(std::size_t index) const;
     void setSample(std::size_t index, T value);
+    void append(T value);
+    // Every sample, in order; `assign` replaces them.
+    std::vector<T> samples() const;
+    void assign(const std::vector<T>& samples);
 
     // Cuts the fixed trims off both ends, then the samples at both ends not
     // louder than the level. A fixed trim is applied only when it leaves
@@ -48,12 +52,6 @@ public:
     void scale(float volume);
 
 private:
-    void removeFirst(std::size_t count);
-    void removeLast(std::size_t count);
-    // Index of the first (or last) sample louder than `level`, or -1.
-    std::ptrdiff_t firstLouder(unsigned level) const;
-    std::ptrdiff_t lastLouder(unsigned level) const;
-
     std::vector<std::uint8_t> m_bytes;
 };
 

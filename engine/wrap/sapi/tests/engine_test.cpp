@@ -5,7 +5,9 @@
 #include <sapi/audio/chunk.h>
 #include <sapi/audio/trim_settings.h>
 #include <sapi/platform/wide_string.h>
+#include <sapi/mark_placer.h>
 #include <sapi/shared_engine.h>
+#include <sapi/speech_delivery.h>
 #include <sapi/text_marks.h>
 
 #include <base/data_branch.h>
@@ -39,7 +41,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Chunks = std::vector<Bytes>;
 
-// Keeps every chunk it receives; answers false to the chunk number
+// Keeps every piece of audio it receives; answers false to the piece number
 // `stopAfter` (counted from 1), and runs `onChunk` first when it is set.
 class CollectingSink : public ISynthesiseEventSink
 {
@@ -49,21 +51,28 @@ public:
         if (onChunk)
             onChunk();
         for (const ChunkMark& mark : chunkMarks)
-            marks.push_back(PlacedMark{mark.name, chunks.size(), mark.sample});
+        {
+            EXPECT_LE(mark.sample, bytes.size() / 2);
+            marks.push_back(PlacedMark{mark.name, chunks.size(), mark.sample, samples + mark.sample});
+        }
         chunks.push_back(bytes);
+        samples += bytes.size() / 2;
         return chunks.size() != stopAfter;
     }
 
-    // A mark with the number of the chunk it came with.
+    // A mark with the number of the piece it came with, its sample in the
+    // piece and in the whole audio.
     struct PlacedMark
     {
         std::wstring name;
         std::size_t chunk;
         std::size_t sample;
+        std::size_t offset;
     };
 
     Chunks chunks;
     std::vector<PlacedMark> marks;
+    std::size_t samples = 0;
     std::size_t stopAfter = 0;
     std::function<void()> onChunk;
 };
@@ -102,6 +111,14 @@ bool LockIsHeldElsewhere()
             mutex.unlock();
     }).join();
     return held;
+}
+
+Bytes Joined(const Chunks& chunks)
+{
+    Bytes all;
+    for (const Bytes& chunk : chunks)
+        all.insert(all.end(), chunk.begin(), chunk.end());
+    return all;
 }
 
 std::size_t SampleCount(const Chunks& chunks)
@@ -259,8 +276,9 @@ TEST_F(EngineTest, TheSettingsReachTheSpeech)
 }
 
 // What the wrapper hands out is the library's speech of the text, chunk by
-// chunk, trimmed by the language's settings at the wrapper's speed and voice
-// frequency, resampled to 48000 Hz and scaled by the volume.
+// chunk (each in pieces), trimmed by the language's settings at the
+// wrapper's speed and voice frequency, resampled to 48000 Hz and scaled by
+// the volume.
 TEST_F(EngineTest, ChunksAreTrimmedResampledAndScaled)
 {
     const struct
@@ -316,7 +334,8 @@ TEST_F(EngineTest, ChunksAreTrimmedResampledAndScaled)
                 expected.push_back(chunk.bytes());
         }
         EXPECT_GE(expected.size(), 2u);
-        EXPECT_TRUE(spoken == expected);
+        EXPECT_GE(spoken.size(), expected.size());
+        EXPECT_TRUE(Joined(spoken) == Joined(expected));
     }
 }
 
@@ -349,22 +368,22 @@ TEST_F(EngineTest, MarksComeWithTheChunkWhereTheWordAfterThemBegins)
         CollectingSink sink;
         // The full stop ends a phrase: the second phrase is a chunk of its own.
         engine->Speak(L"мама " + MarkTag(L"a") + L"мыла раму. " + MarkTag(L"b") + L"папа спит." + MarkTag(L"c"), sink);
-        ASSERT_EQ(sink.chunks.size(), 3u) << "two phrases and the marks after the last word";
-        EXPECT_TRUE(sink.chunks[2].empty());
+        ASSERT_GE(sink.chunks.size(), 3u) << "two phrases and the marks after the last word";
+        EXPECT_TRUE(sink.chunks.back().empty());
         ASSERT_EQ(sink.marks.size(), 3u);
         EXPECT_EQ(sink.marks[0].name, L"a");
-        EXPECT_EQ(sink.marks[0].chunk, 0u);
-        EXPECT_NEAR(static_cast<double>(sink.marks[0].sample), static_cast<double>(SampleCount(Speak(*engine, L"мама"))),
+        EXPECT_NEAR(static_cast<double>(sink.marks[0].offset), static_cast<double>(SampleCount(Speak(*engine, L"мама"))),
                     kTolerance);
-        // At the start of its chunk, whose quiet start was trimmed away.
+        // At the start of the first piece of its chunk, whose quiet start was
+        // trimmed away.
         EXPECT_EQ(sink.marks[1].name, L"b");
-        EXPECT_EQ(sink.marks[1].chunk, 1u);
+        EXPECT_GT(sink.marks[1].offset, sink.marks[0].offset);
         EXPECT_EQ(sink.marks[1].sample, 0u);
         EXPECT_EQ(sink.marks[2].name, L"c");
-        EXPECT_EQ(sink.marks[2].chunk, 2u);
+        EXPECT_EQ(sink.marks[2].chunk, sink.chunks.size() - 1);
         EXPECT_EQ(sink.marks[2].sample, 0u);
         // The marks change nothing in the speech.
-        EXPECT_EQ(Chunks(sink.chunks.begin(), sink.chunks.begin() + 2), Speak(*engine, L"мама мыла раму. папа спит."));
+        EXPECT_EQ(Joined(sink.chunks), Joined(Speak(*engine, L"мама мыла раму. папа спит.")));
     }
 
     // Marks alone come together in a chunk without samples; a text without
@@ -398,6 +417,58 @@ TEST_F(EngineTest, TheSinkCanStopTheChunks)
     sink.stopAfter = 2;
     engine->Speak(kLongText, sink);
     EXPECT_EQ(sink.chunks.size(), 2u);
+}
+
+namespace {
+
+// A delivery that counts the blocks the library hands it.
+class CountingDelivery : public SpeechDelivery
+{
+public:
+    using SpeechDelivery::SpeechDelivery;
+
+    bool onSpeechSamples(const Samples& samples) override
+    {
+        ++blocks;
+        blocksAfterStop += stopRequested();
+        return SpeechDelivery::onSpeechSamples(samples);
+    }
+
+    std::size_t blocks = 0;
+    std::size_t blocksAfterStop = 0;
+};
+
+}
+
+// Once the host wants no more, the library is asked to stop and makes no
+// further block of the chunk.
+TEST_F(EngineTest, TheSinkStopsTheSynthesisBetweenBlocks)
+{
+    const auto engine = MakeEngine();
+    Speak(*engine, L"мама.");
+    const std::lock_guard<std::recursive_mutex> lock(SharedEngine::Instance().GetMutex());
+    tts::engine::Aggregator& aggregator = SharedEngine::Instance().GetHost(VELTRA_FIXTURE_DB).GetAggregator();
+    const char kOneChunk[] = "мама мыла раму папа пил чай";
+    aggregator.run(kOneChunk);
+    ASSERT_EQ(aggregator.getSpeechChunkCount(), 1u);
+    Bytes whole;
+    aggregator.synthesiseSpeechChunk(0, whole);
+    const std::size_t blocksOfTheChunk = (whole.size() / 2 + 239) / 240;
+    ASSERT_GT(blocksOfTheChunk, 3u);
+
+    audio::TrimSettings trim;
+    trim.frequency = aggregator.getSampleFreq();
+    CollectingSink sink;
+    sink.stopAfter = 1;
+    MarkPlacer marks({});
+    CountingDelivery delivery(marks, trim, Engine::kOutputFrequency, 1.0f, sink);
+    aggregator.synthesiseSpeechChunk(0, delivery);
+    EXPECT_EQ(sink.chunks.size(), 1u);
+    EXPECT_TRUE(delivery.stopRequested());
+    EXPECT_EQ(delivery.blocksAfterStop, 0u);
+    EXPECT_LT(delivery.blocks, blocksOfTheChunk);
+    EXPECT_FALSE(delivery.Finish());
+    EXPECT_EQ(sink.chunks.size(), 1u);
 }
 
 TEST_F(EngineTest, AnEmptyTextNeitherConfiguresNorRuns)

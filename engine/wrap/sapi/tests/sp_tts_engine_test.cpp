@@ -535,13 +535,13 @@ TEST_F(SpTTSEngineTest, FailuresOfTheSite)
     const auto voice = MakeVoice();
     {
         SCOPED_TRACE("a failed write stops the chunks of the sentence");
-        // One sentence of two chunks.
+        // One sentence of two chunks, each written in pieces.
         const std::wstring text = L"мама мыла раму; папа пил чай - дети спали.";
         RecordingSite whole;
         MarkLog();
         EXPECT_EQ(voice->Speak(0, FragmentList().Speak(text).Head(), &whole), S_OK);
         EXPECT_EQ(CountStartingWith(LogMessages(), "call Speak: "), 1u);
-        EXPECT_EQ(whole.writeCalls, 2u);
+        EXPECT_GT(whole.writeCalls, 2u);
         RecordingSite site;
         site.writeResult = E_FAIL;
         EXPECT_EQ(voice->Speak(0, FragmentList().Speak(text).Head(), &site), S_OK);

@@ -17,4 +17,12 @@ void ResourceManager::clear()
     m_resources.clear();
 }
 
+boost::shared_ptr<ResourceBase> ResourceManager::find(const char* name) const
+{
+    for (const boost::shared_ptr<ResourceBase>& resource : m_resources)
+        if (resource->name() == name)
+            return resource;
+    return boost::shared_ptr<ResourceBase>();
+}
+
 } }

@@ -20,20 +20,17 @@ public:
     void add(const boost::shared_ptr<ResourceBase>& resource);
     void clear();
 
+    // The first resource registered under `name`; empty when there is none.
+    boost::shared_ptr<ResourceBase> find(const char* name) const;
+
     // The first resource registered under `name`, which must be a T.
     template <typename T>
     boost::shared_ptr<T> get(const char* name) const
     {
-        boost::shared_ptr<T> ret;
-        for (const boost::shared_ptr<ResourceBase>& resource : m_resources)
-        {
-            if (resource->name() == name)
-            {
-                ret = boost::dynamic_pointer_cast<T>(resource);
-                TTS_ASSERT(ret != NULL);
-                break;
-            }
-        }
+        const boost::shared_ptr<ResourceBase> found = find(name);
+        boost::shared_ptr<T> ret = boost::dynamic_pointer_cast<T>(found);
+        if (found)
+            TTS_ASSERT(ret != NULL);
         TTS_ASSERT(ret && "Can't find resource.");
         return ret;
     }
