@@ -39,8 +39,11 @@ void StreamTrimmer<T>::push(const T* samples, std::size_t count, std::vector<T>&
         else
         {
             // The chunk is longer than the fixed left trim: that is cut.
-            m_leftCut = m_leftTrim;
-            m_head.clear();
+            if (m_received == m_leftTrim + 1)
+            {
+                m_leftCut = m_leftTrim;
+                m_head.clear();
+            }
             afterLeftTrim(sample, out);
         }
     }
