@@ -84,6 +84,8 @@ TEST(Chunk, Trim)
         {"fast scale above speed 1 on both ends", "100;100;100;200", 2.0f, Loud(0, 30000), Loud(9600, 20400)},
         {"fixed trims longer than the chunk are skipped", "100;200", 1.0f, {0, 500, 0}, {500}},
         {"a fixed trim as long as the chunk is skipped", "100", 1.0f, Loud(0, 4800), Loud(0, 4800)},
+        {"a right trim as long as what the left one leaves is skipped", "1;1", 1.0f, Loud(0, 96), Loud(48, 96)},
+        {"a right trim one shorter than what is left is cut", "1;1", 1.0f, Loud(0, 97), Loud(48, 49)},
     };
     for (const auto& c : cases)
     {
