@@ -67,25 +67,11 @@ HRESULT ServerSite::GetRate(LONG* rateAdjust)
 HRESULT ServerSite::Write(const void* buffer, ULONG byteCount, ULONG* writtenByteCount)
 {
     const std::size_t count = byteCount / 2;
-    std::vector<std::int16_t> samples(count);
     const auto* bytes = static_cast<const std::uint8_t*>(buffer);
     for (std::size_t i = 0; i < count; ++i)
-        samples[i] = static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
-
-    for (std::size_t begin = 0; begin < count;)
-    {
-        sendReachedMarks();
-        if (ending())
-            return E_FAIL;
-        std::size_t end = std::min(count, begin + m_blockSamples);
-        // A block ends where the next mark stands.
-        if (!m_marks.empty() && m_marks.front().sample < m_sentSamples + (end - begin))
-            end = begin + static_cast<std::size_t>(m_marks.front().sample - m_sentSamples);
-        m_output.writeAudio(samples.data() + begin, end - begin, m_sampleRate);
-        m_sentSamples += end - begin;
-        begin = end;
-    }
-    sendReachedMarks();
+        m_pending.push_back(static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
+    if (!sendBlocks(false))
+        return E_FAIL;
     if (writtenByteCount)
         *writtenByteCount = byteCount;
     return S_OK;
@@ -110,11 +96,43 @@ HRESULT ServerSite::AddEvents(const SPEVENT* events, ULONG count)
 
 void ServerSite::finish()
 {
+    sendBlocks(true);
     while (!m_marks.empty() && !ending())
     {
         sendMark(m_marks.front().name);
         m_marks.pop_front();
     }
+}
+
+bool ServerSite::sendBlocks(bool all)
+{
+    std::size_t begin = 0;
+    bool sending = true;
+    while (sending)
+    {
+        sendReachedMarks();
+        if (ending())
+        {
+            m_pending.clear();
+            return false;
+        }
+        std::size_t end = std::min(m_pending.size(), begin + m_blockSamples);
+        // A block ends where the next mark stands.
+        const bool beforeMark = !m_marks.empty() && m_marks.front().sample < m_sentSamples + (end - begin);
+        if (beforeMark)
+            end = begin + static_cast<std::size_t>(m_marks.front().sample - m_sentSamples);
+        // The audio of a block that is not full waits for more, unless a
+        // mark ends it or the speech has.
+        sending = end > begin && (all || beforeMark || end - begin == m_blockSamples);
+        if (sending)
+        {
+            m_output.writeAudio(m_pending.data() + begin, end - begin, m_sampleRate);
+            m_sentSamples += end - begin;
+            begin = end;
+        }
+    }
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(begin));
+    return true;
 }
 
 void ServerSite::sendReachedMarks()

@@ -9,14 +9,17 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace veltra {
 
-// The engine site of one message, speaking to the server: the audio goes
-// out in 705 blocks of at most `blockSamples` samples as the engine object
-// writes it, and each bookmark becomes a 700 event sent right after the
-// audio before its place (its audio offset) has been sent. A STOP is
-// honoured before the next block; a PAUSE at the next bookmark.
+// The engine object's site of one message, speaking to the server: the
+// audio goes out in 705 blocks of `blockSamples` samples as the engine
+// object writes it, in whatever pieces (a block is shorter only before a
+// bookmark and at the end of the speech), and each bookmark becomes a 700
+// event sent right after the audio before its place (its audio offset)
+// has been sent. A STOP is honoured before the next block; a PAUSE at the
+// next bookmark.
 class ServerSite : public sapi::platform::ISpTTSEngineSite
 {
 public:
@@ -33,8 +36,8 @@ public:
                                   sapi::platform::ULONG* writtenByteCount) override;
     sapi::platform::HRESULT AddEvents(const sapi::platform::SPEVENT* events, sapi::platform::ULONG count) override;
 
-    // Sends the bookmarks still waiting (placed at or after the end of the
-    // audio), unless the speech was stopped.
+    // Sends the audio and the bookmarks still waiting (the bookmarks placed
+    // at or after the end of the audio), unless the speech was stopped.
     void finish();
 
     // A PAUSE ended the speech at a bookmark.
@@ -48,6 +51,10 @@ private:
     };
 
     bool ending() const { return m_control.stopRequested() || m_pausedAtMark; }
+    // Sends the full blocks of the audio written and not sent yet, and
+    // with `all` the rest too; false (and nothing more is sent) when the
+    // speech is to end.
+    bool sendBlocks(bool all);
     // Sends the marks whose place the audio sent so far has reached.
     void sendReachedMarks();
     void sendMark(const std::string& name);
@@ -58,6 +65,8 @@ private:
     const std::size_t m_blockSamples;
     // In order of their places.
     std::deque<PendingMark> m_marks;
+    // Written, not sent yet.
+    std::vector<std::int16_t> m_pending;
     std::uint64_t m_sentSamples = 0;
     bool m_pausedAtMark = false;
 };

@@ -245,6 +245,26 @@ class ProtocolTest(unittest.TestCase):
                 self.assertLessEqual(block.samples, BLOCK_SAMPLES)
             self.assertGreater(max(b.peak() for b in blocks), 1000)
 
+    def test_audio_blocks_are_full_but_before_a_mark_and_at_the_end(self):
+        # The voice writes its audio in small pieces; the module sends it on in
+        # blocks of the configured length.
+        module = Module(self).init()
+        for language in ("ru", "be"):
+            module.set("language=" + language)
+            items = module.speak(ssml('мама мыла раму, папа <mark name="a"/>пил чай. дети спали.'))
+            lengths = []
+            for item in items:
+                if isinstance(item, Audio):
+                    lengths.append(item.samples)
+                elif item.startswith("700-"):
+                    lengths.append("mark")
+            before_mark = lengths.index("mark") - 1
+            self.assertGreater(len(lengths), 5, language)
+            for i, length in enumerate(lengths[:-1]):
+                if i != before_mark and length != "mark":
+                    self.assertEqual(length, BLOCK_SAMPLES, (language, i))
+            self.assertLessEqual(lengths[-1], BLOCK_SAMPLES, language)
+
     def test_voice_by_synthesis_voice_then_language_then_default(self):
         module = Module(self).init()
         text = ssml("мама")
