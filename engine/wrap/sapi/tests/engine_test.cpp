@@ -275,6 +275,28 @@ TEST_F(EngineTest, TheSettingsReachTheSpeech)
     EXPECT_EQ(log.Take("Aggregator init processor: LetterToPhonemeConversionBe"), 1u);
 }
 
+// The library keeps what it made for earlier settings: going back to them
+// gives the speech they gave.
+TEST_F(EngineTest, ChangesBackGiveTheSameSpeech)
+{
+    const auto engine = MakeEngine();
+    const Bytes russian = Joined(Speak(*engine, kLongText));
+    engine->SetRate(5);
+    engine->SetPitch(3);
+    EXPECT_NE(Joined(Speak(*engine, kLongText)), russian);
+    engine->SetRate(0);
+    engine->SetPitch(0);
+    EXPECT_EQ(Joined(Speak(*engine, kLongText)), russian);
+
+    engine->SetLanguage(Engine::kBelarusian);
+    const Bytes belarusian = Joined(Speak(*engine, kLongText));
+    EXPECT_NE(belarusian, russian);
+    engine->SetLanguage(Engine::kRussian);
+    EXPECT_EQ(Joined(Speak(*engine, kLongText)), russian);
+    engine->SetLanguage(Engine::kBelarusian);
+    EXPECT_EQ(Joined(Speak(*engine, kLongText)), belarusian);
+}
+
 // What the wrapper hands out is the library's speech of the text, chunk by
 // chunk (each in pieces), trimmed by the language's settings at the
 // wrapper's speed and voice frequency, resampled to 48000 Hz and scaled by
