@@ -48,7 +48,7 @@ private:
     void log() const;
 
     const TrimSettings m_settings;
-    // No trim at all: no fixed trims and level 0.
+    // False when nothing is trimmed at all: no fixed trims and level 0.
     const bool m_active;
     const std::size_t m_leftTrim;
     const std::size_t m_rightTrim;
