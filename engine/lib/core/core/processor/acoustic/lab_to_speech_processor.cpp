@@ -4,76 +4,19 @@
 #include <base/data_branch.h>
 #include <base/string/istring_stream.h>
 #include <core/data/token_list.h>
-#include <core/processor/acoustic/tools/hts_voice_check.h>
+#include <core/processor/acoustic/tools/chunk_frames.h>
+#include <core/processor/acoustic/tools/loaded_voice.h>
 #include <core/processor/acoustic/tools/speech_sample.h>
-#include <core/processor/acoustic/tools/temporary_voice_file.h>
 #include <core/processor/acoustic/tools/word_starts.h>
+#include <core/processor/acoustic/vocoder/instruction_set.h>
 #include <core/resource/resource/voice_resource.h>
 #include <core/tools/parameters.h>
 
 #include <HTS_engine.h>
 
-#include <algorithm>
-#include <cstring>
-
 namespace tts { namespace engine {
 
 namespace {
-
-// Drops the last synthesis result and the voice. The engine's clear alone
-// would forget the result without freeing it.
-void releaseSynthesiser(HTS_Engine& synthesiser)
-{
-    HTS_Engine_refresh(&synthesiser);
-    HTS_Engine_clear(&synthesiser);
-}
-
-class SynthesiserDeleter
-{
-public:
-    explicit SynthesiserDeleter(AllocatorBase& allocator) : m_allocator(&allocator) {}
-
-    void operator()(HTS_Engine* synthesiser) const
-    {
-        releaseSynthesiser(*synthesiser);
-        m_allocator->makeDelete(synthesiser);
-    }
-
-private:
-    AllocatorBase* m_allocator;
-};
-
-// An initialised synthesiser without a voice, released with everything it
-// holds when the last pointer goes.
-boost::shared_ptr<HTS_Engine> makeSynthesiser(AllocatorBase& allocator)
-{
-    HTS_Engine* synthesiser = allocator.makeNew<HTS_Engine>();
-    HTS_Engine_initialize(synthesiser);
-    return boost::shared_ptr<HTS_Engine>(synthesiser, SynthesiserDeleter(allocator), StlAllocator<HTS_Engine>(allocator));
-}
-
-// The engine trusts its voices (a damaged one can end the process), so a
-// voice reaches it only once the check finds it sound. The engine reads
-// voices only from files: it gets a private copy that is removed as soon as
-// the load is over, whether it succeeded or not.
-bool loadVoice(HTS_Engine& synthesiser, const VoiceResource& voice, AllocatorBase& allocator, const EntityLog& log)
-{
-    const labToSpeech::HtsVoiceCheck check(allocator, voice.getData(), voice.getSize());
-    if (check.problem())
-    {
-        log.error() << "The voice is damaged: " << check.problem() << ".";
-        return false;
-    }
-    const labToSpeech::TemporaryVoiceFile file(allocator, voice.getData(), voice.getSize());
-    if (!file.isWritten())
-    {
-        log.error() << "Can't write the voice to a temporary file: " << std::strerror(file.error());
-        return false;
-    }
-    // The engine takes the names as char* but only reads them.
-    char* names[] = {const_cast<char*>(file.path().c_str())};
-    return HTS_Engine_load(&synthesiser, names, 1) == TRUE;
-}
 
 // An optional numeric parameter; `value` keeps its default when the leaf is absent.
 void readOptionalNumber(const DataBranch& parameters, const char* name, double& value)
@@ -94,31 +37,69 @@ double speechRate(const DataBranch& parameters, const EntityLog& log)
     return 1.0;
 }
 
+// Appends the samples of a chunk to `bytes`, two bytes each, low byte
+// first, and its word starts to `words` when given.
+class ByteSink : public SpeechSampleSink
+{
+public:
+    ByteSink(std::vector<std::uint8_t>& bytes, WordStarts* words) : m_bytes(bytes), m_words(words) {}
+
+    void onWordStarts(const WordStarts& words) override
+    {
+        if (m_words)
+            m_words->insert(m_words->end(), words.begin(), words.end());
+    }
+
+    bool onSpeechSamples(const Samples& samples) override
+    {
+        for (const std::int16_t value : samples)
+        {
+            const auto sample = static_cast<std::uint16_t>(value);
+            m_bytes.push_back(static_cast<std::uint8_t>(sample & 0xFF));
+            m_bytes.push_back(static_cast<std::uint8_t>(sample >> 8));
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::uint8_t>& m_bytes;
+    WordStarts* m_words;
+};
+
+// Hands the full buffer to `sink` and empties it, unless the sink asks to
+// stop: then false.
+bool handOut(SpeechSampleSink::Samples& samples, SpeechSampleSink& sink)
+{
+    if (sink.stopRequested())
+        return false;
+    sink.onSpeechSamples(samples);
+    samples.clear();
+    return true;
+}
+
 }
 
 LabToSpeechProcessor::LabToSpeechProcessor(AllocatorBase& allocator, ResourceManager& resources,
                                            const DataBranch& parameters, const char* name)
     : ProcessorBase(allocator, kType, name)
     , m_voice(parameters::resource<VoiceResource>(resources, parameters, "VoiceName"))
-    , m_synthesiser(makeSynthesiser(allocator))
+    , m_rate(speechRate(parameters, log()))
+    , m_pitch(0.0)
     , m_chunks(StlAllocator<labToSpeech::SpeechChunk>(allocator))
     , m_sampleBuffer(StlAllocator<std::int16_t>(allocator))
+    , m_frameSamples(StlAllocator<double>(allocator))
 {
-    const double rate = speechRate(parameters, log());
-    double pitch = 0.0;
-    readOptionalNumber(parameters, "Pitch", pitch);
+    readOptionalNumber(parameters, "Pitch", m_pitch);
     if (parameters.tryToFindLeaf("SampleFreq"))
         log().warning() << "Unknown parametr in dataBranch: SampleFreq. Ignored.";
-
-    const bool loaded = loadVoice(*m_synthesiser, *m_voice, allocator, log());
-    if (!loaded)
-        releaseSynthesiser(*m_synthesiser);
-    engineAssert(__FILE__, __PRETTY_FUNCTION__, __LINE__, loaded, "Error: HTS voices cannot be loaded.");
-
+    const labToSpeech::LoadedVoice& voice = m_voice->loadedVoice();
+    if (!voice.problem().isEmpty())
+        log().error() << voice.problem().c_str();
+    engineAssert(__FILE__, __PRETTY_FUNCTION__, __LINE__, voice.synthesiser() != nullptr,
+                 "Error: HTS voices cannot be loaded.");
+    m_synthesiser = voice.synthesiser();
+    m_sampleFreq = static_cast<unsigned>(HTS_Engine_get_sampling_frequency(m_synthesiser));
     m_sampleBuffer.reserve(kSampleBlockSize);
-    // Loading resets the engine's settings, so they are applied after it.
-    HTS_Engine_set_speed(m_synthesiser.get(), rate);
-    HTS_Engine_add_half_tone(m_synthesiser.get(), pitch);
 }
 
 void LabToSpeechProcessor::run(TokenList& list)
@@ -131,76 +112,83 @@ void LabToSpeechProcessor::run(TokenList& list)
 
 unsigned LabToSpeechProcessor::getSampleFreq() const
 {
-    return static_cast<unsigned>(HTS_Engine_get_sampling_frequency(m_synthesiser.get()));
+    return m_sampleFreq;
 }
 
 void LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes)
 {
-    const std::size_t count = synthesiseSpeechChunk(index);
-    bytes.reserve(bytes.size() + 2 * count);
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        const auto sample = static_cast<std::uint16_t>(sampleAt(i));
-        bytes.push_back(static_cast<std::uint8_t>(sample & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(sample >> 8));
-    }
+    ByteSink sink(bytes, nullptr);
+    synthesiseSpeechChunk(index, sink);
 }
 
 void LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes,
                                                  WordStarts& words)
 {
-    synthesiseSpeechChunk(index, bytes);
-    const labToSpeech::SpeechChunk& chunk = m_chunks[index];
-    labToSpeech::appendWordStarts(chunk, labelSamples(chunk.labels.size()), words);
+    ByteSink sink(bytes, &words);
+    synthesiseSpeechChunk(index, sink);
 }
 
 void LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index, SpeechSampleSink& sink)
 {
-    // The blocks are handed out once the chunk is synthesised: the engine
-    // offers no hook of its own for them but an audio device.
-    const std::size_t count = synthesiseSpeechChunk(index);
-    const labToSpeech::SpeechChunk& chunk = m_chunks[index];
-    WordStarts words;
-    labToSpeech::appendWordStarts(chunk, labelSamples(chunk.labels.size()), words);
-    sink.onWordStarts(words);
-    for (std::size_t begin = 0; begin < count && !sink.stopRequested(); begin += kSampleBlockSize)
-    {
-        const std::size_t end = std::min(count, begin + kSampleBlockSize);
-        m_sampleBuffer.clear();
-        for (std::size_t i = begin; i < end; ++i)
-            m_sampleBuffer.push_back(sampleAt(i));
-        sink.onSpeechSamples(m_sampleBuffer);
-    }
-}
-
-std::size_t LabToSpeechProcessor::synthesiseSpeechChunk(std::size_t index)
-{
     const labToSpeech::SpeechChunk& chunk = m_chunks.at(index);
-    HTS_Engine_refresh(m_synthesiser.get());
+    WordStarts words;
     // The engine fails on an empty label list; an empty chunk is no sound.
     if (chunk.labels.empty())
-        return 0;
+    {
+        sink.onWordStarts(words);
+        return;
+    }
+    generateParameters(chunk);
+    labToSpeech::ChunkFrames frames(allocator(), *m_synthesiser, vocoder::bestInstructionSet());
+    checkSynthesised(frames.isReady());
+    labToSpeech::appendWordStarts(chunk, labelSamples(chunk.labels.size()), words);
+    sink.onWordStarts(words);
+
+    m_frameSamples.resize(frames.framePeriod());
+    m_sampleBuffer.clear();
+    for (std::size_t frame = 0; frame < frames.frameCount(); ++frame)
+    {
+        frames.synthesiseFrame(m_frameSamples.data());
+        for (const double value : m_frameSamples)
+        {
+            m_sampleBuffer.push_back(labToSpeech::toSpeechSample(value));
+            if (m_sampleBuffer.size() == kSampleBlockSize && !handOut(m_sampleBuffer, sink))
+                return;
+        }
+    }
+    if (!m_sampleBuffer.empty())
+        handOut(m_sampleBuffer, sink);
+}
+
+void LabToSpeechProcessor::generateParameters(const labToSpeech::SpeechChunk& chunk)
+{
+    checkSynthesised(m_synthesiser != nullptr);
+    // The synthesiser is the voice's: the settings of whoever used it last are replaced.
+    HTS_Engine_set_speed(m_synthesiser, m_rate);
+    HTS_Engine_add_half_tone(m_synthesiser, m_pitch);
     std::vector<char*, StlAllocator<char*>> labels{StlAllocator<char*>(allocator())};
     labels.reserve(chunk.labels.size());
     // The engine takes the lines as char* but only reads them.
     for (const String& label : chunk.labels)
         labels.push_back(const_cast<char*>(label.c_str()));
-    const bool synthesised =
-        HTS_Engine_synthesize_from_strings(m_synthesiser.get(), labels.data(), labels.size()) == TRUE;
-    if (!synthesised)
-        releaseSynthesiser(*m_synthesiser);
-    engineAssert(__FILE__, __PRETTY_FUNCTION__, __LINE__, synthesised, "Error: waveform cannot be synthesized.");
-    return HTS_Engine_get_nsamples(m_synthesiser.get());
+    checkSynthesised(
+        HTS_Engine_generate_state_sequence_from_strings(m_synthesiser, labels.data(), labels.size()) == TRUE &&
+        HTS_Engine_generate_parameter_sequence(m_synthesiser) == TRUE);
 }
 
-std::int16_t LabToSpeechProcessor::sampleAt(std::size_t index) const
+void LabToSpeechProcessor::checkSynthesised(bool synthesised)
 {
-    return labToSpeech::toSpeechSample(HTS_Engine_get_generated_speech(m_synthesiser.get(), index));
+    if (!synthesised && m_synthesiser)
+    {
+        HTS_Engine_refresh(m_synthesiser);
+        m_synthesiser = nullptr;
+    }
+    engineAssert(__FILE__, __PRETTY_FUNCTION__, __LINE__, synthesised, "Error: waveform cannot be synthesized.");
 }
 
 std::vector<std::size_t> LabToSpeechProcessor::labelSamples(std::size_t labelCount) const
 {
-    HTS_Engine* synthesiser = m_synthesiser.get();
+    HTS_Engine* synthesiser = m_synthesiser;
     const std::size_t states = HTS_Engine_get_nstate(synthesiser);
     const std::size_t totalStates = HTS_Engine_get_total_state(synthesiser);
     if (totalStates != labelCount * states)

@@ -2,6 +2,7 @@
 
 #include <core/processor/acoustic/speech_sample_sink.h>
 #include <core/processor/acoustic/tools/speech_chunks.h>
+#include <core/processor/acoustic/vocoder/doubles.h>
 #include <core/processor/acoustic/word_start.h>
 #include <core/processor/processor_base.h>
 #include <core/processor/processor_rt.h>
@@ -26,6 +27,13 @@ class VoiceResource;
 // list, and turns a chunk into audio on request with the HTS engine and the
 // voice named by "VoiceName". "Rate" (speed factor, > 0) and "Pitch" (shift
 // in semitones) tune the synthesis.
+//
+// The voice's resource holds the voice loaded into its synthesiser, shared
+// by every processor made with it: a processor applies its own settings
+// before each synthesis. hts_engine generates the states and parameters of
+// a chunk; our vocoder (vocoder::MlsaVocoder) turns them into samples frame
+// by frame, so the stream's first block comes while the rest is still to
+// be made.
 class LabToSpeechProcessor : public ProcessorBase
 {
 public:
@@ -52,23 +60,30 @@ public:
     void synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes, WordStarts& words);
 
     // Hands the chunk's word starts and then its samples to `sink`, in
-    // blocks of at most kSampleBlockSize, in order, until the sink asks to stop.
+    // blocks of at most kSampleBlockSize, in order, until the sink asks to
+    // stop: each full block as soon as it is made (the rest in a last one).
     void synthesiseSpeechChunk(std::size_t index, SpeechSampleSink& sink);
 
 private:
-    // Synthesises the chunk and gives the number of samples the synthesiser
-    // holds; an empty chunk is silence and is not handed to the synthesiser.
-    std::size_t synthesiseSpeechChunk(std::size_t index);
-    // Sample `index` of the last synthesis.
-    std::int16_t sampleAt(std::size_t index) const;
-    // The length in samples of each label of the last synthesis, from the
-    // durations of its states; empty when nothing was synthesised.
+    // Generates the chunk's states and parameters with this processor's
+    // settings; the synthesis failure when the synthesiser cannot.
+    void generateParameters(const labToSpeech::SpeechChunk& chunk);
+    // Fails the synthesis unless `synthesised`; after a failure this
+    // processor synthesises nothing more.
+    void checkSynthesised(bool synthesised);
+    // The length in samples of each label of the chunk generated last, from
+    // the durations of its states; empty when they do not match the labels.
     std::vector<std::size_t> labelSamples(std::size_t labelCount) const;
 
     boost::shared_ptr<VoiceResource> m_voice;
-    boost::shared_ptr<_HTS_Engine> m_synthesiser;
+    // The voice's synthesiser; null after a failed synthesis.
+    _HTS_Engine* m_synthesiser;
+    double m_rate;
+    double m_pitch;
+    unsigned m_sampleFreq;
     labToSpeech::SpeechChunks m_chunks;
     SpeechSampleSink::Samples m_sampleBuffer;
+    vocoder::Doubles m_frameSamples;
 };
 
 using LabToSpeechProcessorRunTime = ProcessorRunTimeOf<LabToSpeechProcessor>;

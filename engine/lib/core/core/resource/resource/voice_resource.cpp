@@ -13,4 +13,13 @@ VoiceResource::VoiceResource(AllocatorBase& allocator, const char* name, Resourc
     BlobFile(rootFileSystem(fileSystem), parameters::text(parameters, "path")).readFileAsByteArray(m_data);
 }
 
+const labToSpeech::LoadedVoice& VoiceResource::loadedVoice()
+{
+    if (!m_loadedVoice || m_loadedVoice->mayLoadLater())
+    {
+        m_loadedVoice.emplace(allocator(), m_data.data(), m_data.size());
+    }
+    return *m_loadedVoice;
+}
+
 } }
