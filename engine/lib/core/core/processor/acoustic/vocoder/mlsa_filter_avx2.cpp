@@ -23,15 +23,15 @@ struct Avx2Lanes
         _mm256_storeu_pd(p, low);
         _mm256_storeu_pd(p + 4, high);
     }
-    friend Avx2Lanes operator-(const Avx2Lanes& x, const Avx2Lanes& y)
+    friend Avx2Lanes operator-(Avx2Lanes x, Avx2Lanes y)
     {
         return {_mm256_sub_pd(x.low, y.low), _mm256_sub_pd(x.high, y.high)};
     }
-    friend Avx2Lanes operator*(const Avx2Lanes& x, const Avx2Lanes& y)
+    friend Avx2Lanes operator*(Avx2Lanes x, Avx2Lanes y)
     {
         return {_mm256_mul_pd(x.low, y.low), _mm256_mul_pd(x.high, y.high)};
     }
-    static Avx2Lanes multiplyAdd(const Avx2Lanes& x, const Avx2Lanes& y, const Avx2Lanes& z)
+    static Avx2Lanes multiplyAdd(Avx2Lanes x, Avx2Lanes y, Avx2Lanes z)
     {
         return {_mm256_fmadd_pd(x.low, y.low, z.low), _mm256_fmadd_pd(x.high, y.high, z.high)};
     }

@@ -57,12 +57,10 @@ double filterSecondPart(MlsaState& s, double x, const double* b)
     }
     previous.store(d + (m + 1) * kLanes);
 
-    double stageOutputs[kLanes];
-    y.store(stageOutputs);
+    y.store(s.stageOutputs + 1);
     double out = 0.0;
     for (std::size_t i = MlsaState::kPadeOrder; i >= 1; --i)
     {
-        s.stageOutputs[i] = stageOutputs[i - 1];
         const double v = s.stageOutputs[i] * kPadeCoefficients[i];
         x += (i & 1) ? v : -v;
         out += v;

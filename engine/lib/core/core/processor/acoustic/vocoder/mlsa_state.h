@@ -26,10 +26,11 @@ struct MlsaState
     double firstOutputs[kPadeOrder + 1] = {};
     // The second part: delay i of stage s at stageDelays[i * kLanes + s], i
     // from 1 to order + 1 (rows 0 to order + 2 exist: one beyond the last is
-    // read), and its outputs: 0 the part's, s + 1 stage s's. The lanes
-    // beyond the stages are computed with them and never used.
+    // read), and its outputs: 0 the part's, s + 1 stage s's (lanes
+    // 0 to kLanes - 1 are the stages' inputs, 1 to kLanes their outputs).
+    // The lanes beyond the stages are computed with them and never used.
     double* stageDelays = nullptr;
-    double stageOutputs[kLanes] = {};
+    double stageOutputs[kLanes + 1] = {};
 };
 
 // hts_engine's Padé approximant coefficients of order 5.
