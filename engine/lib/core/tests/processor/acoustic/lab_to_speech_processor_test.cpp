@@ -242,6 +242,72 @@ TEST_F(LabToSpeechProcessorTest, AVoiceLoadsThroughATemporaryFolderNamedInAnyLet
     EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::u8path(folder)));
 }
 
+// The voice is checked, copied and loaded once per resource: a processor
+// made later with the same resource loads nothing (no copy could be written
+// now), and each applies its own settings to the shared synthesiser, so it
+// sounds as with a voice of its own, whatever the other spoke before.
+TEST_F(LabToSpeechProcessorTest, ProcessorsOfOneVoiceShareItsLoadAndKeepTheirOwnSettings)
+{
+    addVoice("Own", fileContent(VELTRA_TEST_VOICE_RU));
+    const auto own = makeSpeech({{"Rate", "1.5"}, {"Pitch", "-3"}, {"VoiceName", "Own"}});
+    speak(*own, "m aa - m ay");
+    const std::vector<std::int16_t> tunedAlone = samplesOf(*own, 0);
+
+    const auto plain = russianSpeech();
+    speak(*plain, "m aa - m ay");
+    const std::vector<std::int16_t> plainFirst = samplesOf(*plain, 0);
+    ASSERT_NE(plainFirst, tunedAlone);
+
+    const test::ScopedTemporaryFolder missing(temporary.filePath("missing"));
+    const auto tuned = russianSpeech({{"Rate", "1.5"}, {"Pitch", "-3"}});
+    speak(*tuned, "m aa - m ay");
+    EXPECT_EQ(samplesOf(*tuned, 0), tunedAlone);
+    EXPECT_EQ(samplesOf(*plain, 0), plainFirst);
+}
+
+// A voice that cannot be loaded fails every processor made with its
+// resource, each with the log of the first; a copy that could not be
+// written is tried again by the next processor.
+TEST_F(LabToSpeechProcessorTest, AVoicesFailureIsKeptUnlessItWasTheTemporaryFolders)
+{
+    const std::string damaged = test::VoiceEditor(fileContent(VELTRA_TEST_VOICE_RU)).value("SAMPLING_FREQUENCY:", "0").bytes();
+    addVoice("Damaged", damaged);
+    addVoice("Voice", fileContent(VELTRA_TEST_VOICE_RU));
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        env.listener.messages.clear();
+        EXPECT_EQ(test::failureOf([&] { makeSpeech({{"VoiceName", "Damaged"}}); }),
+                  "Error: HTS voices cannot be loaded.");
+        const std::vector<std::string> errors = test::loggedTexts(env.listener, SEVERITY_ERROR, "LabToSpeech");
+        ASSERT_EQ(errors.size(), 1u) << attempt;
+        EXPECT_EQ(errors.front().rfind("The voice is damaged: ", 0), 0u) << errors.front();
+    }
+    {
+        const test::ScopedTemporaryFolder missing(temporary.filePath("missing"));
+        EXPECT_EQ(test::failureOf([&] { makeSpeech({{"VoiceName", "Voice"}}); }), "Error: HTS voices cannot be loaded.");
+    }
+    const auto speech = makeSpeech({{"VoiceName", "Voice"}});
+    speak(*speech, "m aa - m ay");
+    EXPECT_FALSE(samplesOf(*speech, 0).empty());
+}
+
+// The Belarusian voice has frames of 220 samples: blocks are still full
+// but for the last, and hold every sample of the byte form.
+TEST_F(LabToSpeechProcessorTest, BlocksAreFullWhateverTheFramePeriod)
+{
+    addVoice("Belarusian", fileContent(VELTRA_TEST_VOICE_BE));
+    const auto speech = makeSpeech({{"VoiceName", "Belarusian"}});
+    speak(*speech, "m aa - m ay");
+    CollectingSink sink;
+    speech->synthesiseSpeechChunk(0, sink);
+    ASSERT_GT(sink.blockSizes.size(), 2u);
+    EXPECT_EQ(sink.samples.size() % 220, 0u);
+    EXPECT_NE(sink.samples.size() % LabToSpeechProcessor::kSampleBlockSize, 0u);
+    for (std::size_t b = 0; b + 1 < sink.blockSizes.size(); ++b)
+        EXPECT_EQ(sink.blockSizes[b], LabToSpeechProcessor::kSampleBlockSize);
+    EXPECT_EQ(bytesOf(*speech, 0).size(), 2 * sink.samples.size());
+}
+
 TEST_F(LabToSpeechProcessorTest, RunCutsTheLabelsIntoChunksAndEmptiesTheList)
 {
     const auto speech = russianSpeech();
