@@ -66,6 +66,9 @@ double filterSecondPart(MlsaState& s, double x, const double* b)
         out += v;
     }
     s.stageOutputs[0] = x;
+    // The lanes beyond the stages filter nothing.
+    for (std::size_t i = MlsaState::kPadeOrder; i <= kLanes; ++i)
+        s.stageOutputs[i] = 0.0;
     return out + x;
 }
 

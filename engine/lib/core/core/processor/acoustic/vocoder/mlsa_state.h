@@ -28,7 +28,7 @@ struct MlsaState
     // from 1 to order + 1 (rows 0 to order + 2 exist: one beyond the last is
     // read), and its outputs: 0 the part's, s + 1 stage s's (lanes
     // 0 to kLanes - 1 are the stages' inputs, 1 to kLanes their outputs).
-    // The lanes beyond the stages are computed with them and never used.
+    // The lanes beyond the stages are computed with them from zeros.
     double* stageDelays = nullptr;
     double stageOutputs[kLanes + 1] = {};
 };
