@@ -22,7 +22,7 @@ Aggregator::Aggregator(AllocatorBase& parent, DiagnosticsListener* listener, int
     : m_allocator("Engine", parent)
     , m_log(m_allocator, "Aggregator")
     , m_diagnostics{listener, flags}
-    , m_fileSystem(m_allocator, construction)
+    , m_fileSystem(m_allocator, construction, DatabaseAccess::Immutable)
     , m_resourceRunTimes(m_allocator)
     , m_resources(StlAllocator<boost::shared_ptr<ResourceBase>>(m_allocator))
     , m_resourceManager(m_allocator)

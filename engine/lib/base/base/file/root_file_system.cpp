@@ -2,7 +2,7 @@
 
 #include <base/assert.h>
 #include <base/data_branch.h>
-#include <base/file/sqlite_statement.h>
+#include <base/file/sqlite_connection.h>
 #include <base/log/log.h>
 #include <base/string/istring_stream.h>
 
@@ -12,53 +12,83 @@ namespace tts { namespace engine {
 
 namespace {
 
-// Logs and runs a query up to its first row: true when there is one (the
-// caller reads its columns), false when the result is empty.
-bool doSelectRequest(AllocatorBase& allocator, sqlite3* database, const SqlQuery& query, SqliteStatement& statement)
+// One lookup: the cached statement of the query with its values bound, run
+// up to its first row. The query is logged first; a statement that does not
+// compile or fails to run is logged and fails an assertion. The statement
+// is reset when the lookup ends, on every way out, so that no read stays
+// open between lookups.
+class Lookup
 {
-    LogWriter(allocator, SEVERITY_INFO, "Base") << "DB request statement: \"" << query.loggedText() << "\"";
-    if (!statement.prepare(database, query))
+public:
+    Lookup(SqliteConnection& connection, const SqlQuery& query)
     {
-        LogWriter(allocator, SEVERITY_ERROR, "Base") << "Prepare database statement error: " << sqlite3_errmsg(database);
-        TTS_ASSERT(false && "Prepare database statement error.");
+        AllocatorBase& allocator = connection.allocator();
+        if (Log::isListened(SEVERITY_INFO, kEntity))
+            LogWriter(allocator, SEVERITY_INFO, kEntity) << "DB request statement: \"" << query.loggedText() << "\"";
+        m_statement = connection.statement(query.preparedText());
+        if (!m_statement || !query.bind(m_statement->handle()))
+        {
+            LogWriter(allocator, SEVERITY_ERROR, kEntity) << "Prepare database statement error: " << connection.errorMessage();
+            resetStatement();
+            TTS_ASSERT(false && "Prepare database statement error.");
+        }
+        const int result = m_statement->step();
+        m_hasRow = result == SQLITE_ROW;
+        if (!m_hasRow && result != SQLITE_DONE)
+        {
+            LogWriter(allocator, SEVERITY_ERROR, kEntity) << "Execute database statement error: " << connection.errorMessage();
+            // A constructor that throws is not followed by the destructor.
+            resetStatement();
+            TTS_ASSERT(false && "Execute database statement error.");
+        }
     }
-    const int result = statement.step();
-    if (result == SQLITE_ROW)
-        return true;
-    if (result != SQLITE_DONE)
+
+    Lookup(const Lookup&) = delete;
+    Lookup& operator=(const Lookup&) = delete;
+
+    ~Lookup() { resetStatement(); }
+
+    // Whether there is a first row; its columns are read from row().
+    bool hasRow() const { return m_hasRow; }
+    const SqliteStatement& row() const { return *m_statement; }
+
+private:
+    static constexpr const char* kEntity = "Base";
+
+    void resetStatement()
     {
-        LogWriter(allocator, SEVERITY_ERROR, "Base") << "Execute database statement error: " << sqlite3_errmsg(database);
-        TTS_ASSERT(false && "Execute database statement error.");
+        if (m_statement)
+            m_statement->reset();
     }
-    return false;
-}
+
+    SqliteStatement* m_statement = nullptr;
+    bool m_hasRow = false;
+};
 
 // The first column of the first row as text; `out` is cleared first.
-bool selectText(AllocatorBase& allocator, sqlite3* database, const SqlQuery& query, String& out)
+bool selectText(SqliteConnection& connection, const SqlQuery& query, String& out)
 {
     out.clear();
-    SqliteStatement statement;
-    if (!doSelectRequest(allocator, database, query, statement))
+    const Lookup lookup(connection, query);
+    if (!lookup.hasRow())
         return false;
-    statement.text(0, out);
+    lookup.row().text(0, out);
     return true;
 }
 
 // Whether a row of the table has the value in the column.
-bool containsRow(AllocatorBase& allocator, sqlite3* database, const String& table, const char* column, const String& value)
+bool containsRow(SqliteConnection& connection, const String& table, const char* column, const String& value)
 {
-    SqliteStatement statement;
-    return doSelectRequest(allocator, database,
-                           SqlQuery(allocator).sql("SELECT COUNT(*) FROM ").table(table).sql(" WHERE ").sql(column).sql(" = ").text(value).sql(";"),
-                           statement)
-        && statement.integer(0) != 0;
+    const Lookup lookup(connection,
+                        SqlQuery(connection.allocator()).sql("SELECT COUNT(*) FROM ").table(table).sql(" WHERE ").sql(column).sql(" = ").text(value).sql(";"));
+    return lookup.hasRow() && lookup.row().integer(0) != 0;
 }
 
 // The `Replacement` of the key, as text.
-bool selectReplacement(AllocatorBase& allocator, sqlite3* database, const String& table, const String& key, String& out)
+bool selectReplacement(SqliteConnection& connection, const String& table, const String& key, String& out)
 {
-    return selectText(allocator, database,
-                      SqlQuery(allocator).sql("SELECT Replacement FROM ").table(table).sql(" WHERE Original = ").text(key).sql(";"), out);
+    return selectText(connection,
+                      SqlQuery(connection.allocator()).sql("SELECT Replacement FROM ").table(table).sql(" WHERE Original = ").text(key).sql(";"), out);
 }
 
 long long toInteger(const String& text)
@@ -117,26 +147,25 @@ const FlagColumn flagColumns[] = {
     {18, &WordFormRecord::isVerbInfinitive},
 };
 
-void getFormById(AllocatorBase& allocator, sqlite3* database, long long formId, WordFormRecord& form)
+void getFormById(SqliteConnection& connection, long long formId, WordFormRecord& form)
 {
-    SqliteStatement statement;
-    const bool isFound = doSelectRequest(allocator, database,
-                                         SqlQuery(allocator)
-                                             .sql("SELECT part_of_speech, the_case, gender, animacy, number, ")
-                                             .sql("aspect, transitivity, voice, tense, is_imperative, person, ")
-                                             .sql("is_not_variable, comparision_degree, proper_name, ")
-                                             .sql("is_qualitative, adverb_type, is_short, numeral_category, ")
-                                             .sql("is_verb_infinitive, pronoun_category_by_part_of_speech ")
-                                             .sql("FROM Form ")
-                                             .sql("WHERE form_id = ")
-                                             .integer(formId)
-                                             .sql(";"),
-                                         statement);
-    if (!isFound)
+    AllocatorBase& allocator = connection.allocator();
+    const Lookup lookup(connection, SqlQuery(allocator)
+                                        .sql("SELECT part_of_speech, the_case, gender, animacy, number, ")
+                                        .sql("aspect, transitivity, voice, tense, is_imperative, person, ")
+                                        .sql("is_not_variable, comparision_degree, proper_name, ")
+                                        .sql("is_qualitative, adverb_type, is_short, numeral_category, ")
+                                        .sql("is_verb_infinitive, pronoun_category_by_part_of_speech ")
+                                        .sql("FROM Form ")
+                                        .sql("WHERE form_id = ")
+                                        .integer(formId)
+                                        .sql(";"));
+    if (!lookup.hasRow())
     {
         LogWriter(allocator, SEVERITY_ERROR, "Base") << "Morphology DB has invalid data: form with id = " << formId << " is absent.";
         TTS_ASSERT(false && "Morphology DB has invalid data: form is absent.");
     }
+    const SqliteStatement& statement = lookup.row();
     if (statement.isNull(0))
     {
         LogWriter(allocator, SEVERITY_ERROR, "Base") << "Morphology DB has invalid data: form doesn't contains part of speech info. "
@@ -152,11 +181,12 @@ void getFormById(AllocatorBase& allocator, sqlite3* database, long long formId, 
 // Appends the forms of one paradigm whose rule has the ending and the prefix.
 // The rules text is "[ending,form id,prefix],[...]..."; the first rule's
 // ending completes the stem to the normal form.
-void getFormsByParadigm(AllocatorBase& allocator, sqlite3* database, long long paradigmId, const String& stem,
-                        const String& ending, const String& prefix, std::vector<WordFormRecord>& forms)
+void getFormsByParadigm(SqliteConnection& connection, long long paradigmId, const String& stem, const String& ending,
+                        const String& prefix, std::vector<WordFormRecord>& forms)
 {
+    AllocatorBase& allocator = connection.allocator();
     String rules(allocator);
-    if (!selectText(allocator, database, SqlQuery(allocator).sql("SELECT rules ").sql("FROM Paradigm ").sql("WHERE paradigm_id = ").integer(paradigmId).sql(";"), rules))
+    if (!selectText(connection, SqlQuery(allocator).sql("SELECT rules ").sql("FROM Paradigm ").sql("WHERE paradigm_id = ").integer(paradigmId).sql(";"), rules))
         return;
 
     String inner(allocator);
@@ -189,7 +219,7 @@ void getFormsByParadigm(AllocatorBase& allocator, sqlite3* database, long long p
         if (parts[0] == ending && parts[2] == prefix)
         {
             forms.emplace_back(allocator);
-            getFormById(allocator, database, toInteger(parts[1]), forms.back());
+            getFormById(connection, toInteger(parts[1]), forms.back());
             forms.back().normForm = normForm;
         }
     }
@@ -197,25 +227,16 @@ void getFormsByParadigm(AllocatorBase& allocator, sqlite3* database, long long p
 
 }
 
-void RootFileSystem::DatabaseCloser::operator()(sqlite3* database) const
-{
-    sqlite3_close(database);
-}
-
-RootFileSystem::RootFileSystem(AllocatorBase& allocator, const DataBranch& construction)
+RootFileSystem::RootFileSystem(AllocatorBase& allocator, const DataBranch& construction, DatabaseAccess access)
     : m_allocator(allocator)
     , m_fileHandles(allocator)
     , m_fileSystems(StlAllocator<boost::shared_ptr<FileSystemInterface>>(allocator))
+    , m_connection(allocator)
 {
     const String& path = construction.findLeaf("ConnectionString").value;
-    sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    // SQLite may hand out a connection even when opening fails; the member
-    // closes it on every path, the failed assertion below included.
-    m_database.reset(database);
-    if (result != SQLITE_OK)
+    if (!m_connection.open(path, access))
     {
-        LogWriter(m_allocator, SEVERITY_ERROR, "Base") << "Open database error: '" << sqlite3_errmsg(database) << "'. Db path: '" << path << "'.";
+        LogWriter(m_allocator, SEVERITY_ERROR, "Base") << "Open database error: '" << m_connection.errorMessage() << "'. Db path: '" << path << "'.";
         TTS_ASSERT(false && "Open database error.");
     }
 }
@@ -286,38 +307,36 @@ void RootFileSystem::seek(Handle file, std::int32_t offset, SeekOrigin origin)
 bool RootFileSystem::readBlob(const String& name, std::vector<std::uint8_t>& bytes) const
 {
     bytes.clear();
-    SqliteStatement statement;
-    if (!doSelectRequest(m_allocator, m_database.get(),
-                         SqlQuery(m_allocator).sql("SELECT Data FROM BlobResource ").sql("WHERE Name = ").text(name).sql(";"), statement))
+    const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT Data FROM BlobResource ").sql("WHERE Name = ").text(name).sql(";"));
+    if (!lookup.hasRow())
         return false;
-    statement.bytes(0, bytes);
+    lookup.row().bytes(0, bytes);
     return true;
 }
 
 bool RootFileSystem::findStress(const String& table, const String& word, int& position) const
 {
     position = -1;
-    SqliteStatement statement;
-    if (!doSelectRequest(m_allocator, m_database.get(),
-                         SqlQuery(m_allocator).sql("SELECT Stress FROM ").table(table).sql(" WHERE Value = ").text(word).sql(";"), statement))
+    const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT Stress FROM ").table(table).sql(" WHERE Value = ").text(word).sql(";"));
+    if (!lookup.hasRow())
         return false;
-    position = static_cast<int>(statement.integer(0));
+    position = static_cast<int>(lookup.row().integer(0));
     return true;
 }
 
 bool RootFileSystem::findReplacement(const String& table, const String& key, String& replacement) const
 {
-    return selectReplacement(m_allocator, m_database.get(), table, key, replacement);
+    return selectReplacement(m_connection, table, key, replacement);
 }
 
 bool RootFileSystem::findYoReplacement(const String& table, const String& word, String& result) const
 {
-    return selectReplacement(m_allocator, m_database.get(), table, word, result);
+    return selectReplacement(m_connection, table, word, result);
 }
 
 bool RootFileSystem::containsValue(const String& table, const String& word) const
 {
-    return containsRow(m_allocator, m_database.get(), table, "Value", word);
+    return containsRow(m_connection, table, "Value", word);
 }
 
 bool RootFileSystem::findWordForms(const String& stem, const String& ending, const String& prefix,
@@ -327,19 +346,19 @@ bool RootFileSystem::findWordForms(const String& stem, const String& ending, con
     String paradigms(m_allocator);
     // The table keeps the empty stem as "#".
     const String key = stem.isEmpty() ? String("#", m_allocator) : stem;
-    if (!selectText(m_allocator, m_database.get(), SqlQuery(m_allocator).sql("SELECT paradigms ").sql("FROM Lemma ").sql("WHERE value = ").text(key).sql(";"), paradigms))
+    if (!selectText(m_connection, SqlQuery(m_allocator).sql("SELECT paradigms ").sql("FROM Lemma ").sql("WHERE value = ").text(key).sql(";"), paradigms))
         return false;
     std::vector<String> paradigmIds;
     paradigms.split(',', paradigmIds);
     for (const String& paradigmId : paradigmIds)
         if (!paradigmId.isEmpty())
-            getFormsByParadigm(m_allocator, m_database.get(), toInteger(paradigmId), stem, ending, prefix, forms);
+            getFormsByParadigm(m_connection, toInteger(paradigmId), stem, ending, prefix, forms);
     return !forms.empty();
 }
 
 bool RootFileSystem::containsPrefix(const String& table, const String& stem) const
 {
-    return !stem.isEmpty() && containsRow(m_allocator, m_database.get(), table, "value", stem);
+    return !stem.isEmpty() && containsRow(m_connection, table, "value", stem);
 }
 
 } }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <base/file/file_system_interface.h>
+#include <base/file/sqlite_connection.h>
 #include <base/file/word_form_record.h>
 #include <base/handle_manager.h>
 #include <base/memory/stl_allocator.h>
@@ -11,8 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-struct sqlite3;
 
 namespace tts { namespace engine {
 
@@ -31,8 +30,10 @@ class DataBranch;
 class RootFileSystem : public FileSystemInterface
 {
 public:
-    // Opens the database named by the leaf "ConnectionString", read-only.
-    RootFileSystem(AllocatorBase& allocator, const DataBranch& construction);
+    // Opens the database named by the leaf "ConnectionString", read-only;
+    // the engine reads its resource database as immutable.
+    RootFileSystem(AllocatorBase& allocator, const DataBranch& construction,
+                   DatabaseAccess access = DatabaseAccess::Shared);
 
     // Adds a file system at the end of the mount list.
     void mount(const boost::shared_ptr<FileSystemInterface>& fileSystem);
@@ -78,17 +79,13 @@ private:
         std::size_t fileSystem;
     };
 
-    struct DatabaseCloser
-    {
-        void operator()(sqlite3* database) const;
-    };
-
     FileSystemInterface& mountedFileSystem(const FileHandle& file) const;
 
     AllocatorBase& m_allocator;
     HandleManager<FileHandle> m_fileHandles;
     std::vector<boost::shared_ptr<FileSystemInterface>, StlAllocator<boost::shared_ptr<FileSystemInterface>>> m_fileSystems;
-    std::unique_ptr<sqlite3, DatabaseCloser> m_database;
+    // Lookups are const: the prepared statements they keep are no state of the file system.
+    mutable SqliteConnection m_connection;
 };
 
 } }

@@ -5,9 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace tts { namespace engine {
 
 namespace {
+
+const char kParameter = '?';
 
 bool isPlainIdentifier(const String& name)
 {
@@ -24,11 +28,11 @@ bool isPlainIdentifier(const String& name)
 
 }
 
-SqlQuery::SqlQuery(AllocatorBase& allocator) : m_loggedText(allocator), m_preparedText(allocator) {}
+SqlQuery::SqlQuery(AllocatorBase& allocator) : m_preparedText(allocator) {}
 
 SqlQuery& SqlQuery::sql(const char* text)
 {
-    m_loggedText += text;
+    TTS_ASSERT(!std::strchr(text, kParameter) && "Engine SQL holds a parameter mark.");
     m_preparedText += text;
     return *this;
 }
@@ -36,27 +40,66 @@ SqlQuery& SqlQuery::sql(const char* text)
 SqlQuery& SqlQuery::table(const String& table)
 {
     TTS_ASSERT(isPlainIdentifier(table) && "Invalid table name.");
-    m_loggedText += table;
     m_preparedText += table;
     return *this;
 }
 
 SqlQuery& SqlQuery::text(const String& value)
 {
-    m_loggedText += "'";
-    for (const char c : value.view())
-        m_loggedText += c == '\'' ? std::string_view("''") : std::string_view(&c, 1);
-    m_loggedText += "'";
-    m_preparedText += "?";
-    m_values.push_back(value);
+    m_preparedText += kParameter;
+    m_values.push_back(Value{true, value, 0});
     return *this;
 }
 
 SqlQuery& SqlQuery::integer(long long value)
 {
-    OStringStream(m_loggedText) << value;
-    OStringStream(m_preparedText) << value;
+    m_preparedText += kParameter;
+    m_values.push_back(Value{false, String(m_preparedText.allocator()), value});
     return *this;
+}
+
+String SqlQuery::loggedText() const
+{
+    // Every "?" of the prepared text is a value: engine SQL and table names
+    // never hold one.
+    String out(m_preparedText.allocator());
+    auto value = m_values.begin();
+    for (const char c : m_preparedText.view())
+    {
+        if (c != kParameter)
+        {
+            out += std::string_view(&c, 1);
+            continue;
+        }
+        if (value->isText)
+        {
+            out += "'";
+            for (const char v : value->text.view())
+                out += v == '\'' ? std::string_view("''") : std::string_view(&v, 1);
+            out += "'";
+        }
+        else
+        {
+            OStringStream(out) << value->integer;
+        }
+        ++value;
+    }
+    return out;
+}
+
+bool SqlQuery::bind(sqlite3_stmt* statement) const
+{
+    int parameter = 0;
+    for (const Value& value : m_values)
+    {
+        // The values outlive the statement's use: SQLite need not copy them.
+        const int result = value.isText ? sqlite3_bind_text(statement, ++parameter, value.text.c_str(),
+                                                            static_cast<int>(value.text.byteLength()), SQLITE_STATIC)
+                                        : sqlite3_bind_int64(statement, ++parameter, value.integer);
+        if (result != SQLITE_OK)
+            return false;
+    }
+    return true;
 }
 
 SqliteStatement::~SqliteStatement()
@@ -64,24 +107,20 @@ SqliteStatement::~SqliteStatement()
     sqlite3_finalize(m_statement);
 }
 
-bool SqliteStatement::prepare(sqlite3* database, const SqlQuery& query)
+bool SqliteStatement::prepare(sqlite3* database, const String& text)
 {
-    if (sqlite3_prepare_v2(database, query.preparedText().c_str(), -1, &m_statement, nullptr) != SQLITE_OK)
-        return false;
-    int parameter = 0;
-    for (const String& value : query.values())
-    {
-        const int result = sqlite3_bind_text(m_statement, ++parameter, value.c_str(), static_cast<int>(value.byteLength()),
-                                             SQLITE_TRANSIENT);
-        if (result != SQLITE_OK)
-            return false;
-    }
-    return true;
+    return sqlite3_prepare_v3(database, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr) == SQLITE_OK;
 }
 
 int SqliteStatement::step()
 {
     return sqlite3_step(m_statement);
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
 }
 
 bool SqliteStatement::isNull(int column) const

@@ -12,16 +12,18 @@ namespace tts { namespace engine {
 
 class AllocatorBase;
 
-// A statement built from pieces, in two renderings: the text shown in the
-// log, with every text value quoted in place and each of its apostrophes
-// doubled, and the text that is prepared, with a parameter in place of each
-// text value. Values are bound to the parameters and never parsed as SQL.
+// A statement built from pieces, in two renderings: the text that is
+// prepared, with a parameter in place of each value, and the text shown in
+// the log, with every text value quoted in place (each of its apostrophes
+// doubled) and every integer written in decimal. Values are bound to the
+// parameters and never parsed as SQL, so one prepared statement serves
+// every query of the same shape.
 class SqlQuery
 {
 public:
     explicit SqlQuery(AllocatorBase& allocator);
 
-    // SQL written by the engine itself.
+    // SQL written by the engine itself; it never holds a "?".
     SqlQuery& sql(const char* text);
     // A table name from configuration: only ASCII letters, digits and
     // underscores are accepted, anything else fails an assertion.
@@ -29,18 +31,27 @@ public:
     SqlQuery& text(const String& value);
     SqlQuery& integer(long long value);
 
-    const String& loggedText() const { return m_loggedText; }
     const String& preparedText() const { return m_preparedText; }
-    const std::vector<String>& values() const { return m_values; }
+    // Built on demand: only a log that is listened to needs it.
+    String loggedText() const;
+
+    // Binds the values to the parameters of a statement prepared from this
+    // query's text; false on failure.
+    bool bind(sqlite3_stmt* statement) const;
 
 private:
-    String m_loggedText;
+    struct Value
+    {
+        bool isText;
+        String text;
+        long long integer;
+    };
+
     String m_preparedText;
-    std::vector<String> m_values;
+    std::vector<Value> m_values;
 };
 
-// Owns one prepared statement and finalises it on every way out of the
-// scope that declares it, a failed assertion included.
+// Owns one prepared statement: finalises it when destroyed.
 class SqliteStatement
 {
 public:
@@ -49,11 +60,15 @@ public:
     SqliteStatement& operator=(const SqliteStatement&) = delete;
     ~SqliteStatement();
 
-    // Compiles the query and binds its values; false on failure, with the
-    // reason in the connection's error message.
-    bool prepare(sqlite3* database, const SqlQuery& query);
-    // One step of the prepared statement: SQLITE_ROW, SQLITE_DONE or an error code.
+    // Compiles the text; false on failure, with the reason in the
+    // connection's error message.
+    bool prepare(sqlite3* database, const String& text);
+    sqlite3_stmt* handle() const { return m_statement; }
+
+    // One step of the statement: SQLITE_ROW, SQLITE_DONE or an error code.
     int step();
+    // Back to before the first step, its values cleared; ends the read.
+    void reset();
 
     // Columns of the current row.
     bool isNull(int column) const;

@@ -44,8 +44,18 @@ void Log::write(SeverityType severity, const char* entityName, const char* text)
     }
 }
 
+bool Log::isListened(SeverityType severity, const char* entityName)
+{
+    if (!exists())
+        return false;
+    const Log& log = instance();
+    return std::any_of(log.m_listeners.begin(), log.m_listeners.end(),
+                       [&](const LogListener* listener) { return listener->accepts(severity, entityName); });
+}
+
 LogWriter::LogWriter(AllocatorBase& allocator, SeverityType severity, const char* entityName)
-    : m_entityName(entityName, allocator)
+    : m_isListened(Log::isListened(severity, entityName))
+    , m_entityName(m_isListened ? entityName : "", allocator)
     , m_text(allocator)
     , m_stream(m_text)
     , m_severity(severity)
@@ -54,7 +64,7 @@ LogWriter::LogWriter(AllocatorBase& allocator, SeverityType severity, const char
 
 LogWriter::~LogWriter()
 {
-    if (!Log::exists())
+    if (!m_isListened || !Log::exists())
         return;
     try
     {

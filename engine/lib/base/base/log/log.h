@@ -25,6 +25,10 @@ public:
     void remListener(LogListener& listener);
     void write(SeverityType severity, const char* entityName, const char* text);
 
+    // Whether a message of this severity and entity would reach a listener
+    // now; false without a live log. Messages nobody receives are not built.
+    static bool isListened(SeverityType severity, const char* entityName);
+
     AllocatorBase& allocator() const { return m_allocator; }
 
 private:
@@ -34,6 +38,8 @@ private:
 
 // Collects one message and hands it to the log when it goes out of scope.
 // Without a live log the message is dropped: logging never fails a caller.
+// A message no listener accepts when the writer is made is neither
+// formatted nor delivered.
 class LogWriter
 {
 public:
@@ -45,17 +51,20 @@ public:
     template <typename T>
     LogWriter& operator<<(const T& value)
     {
-        m_stream << value;
+        if (m_isListened)
+            m_stream << value;
         return *this;
     }
 
     LogWriter& operator<<(const char* value)
     {
-        m_stream << value;
+        if (m_isListened)
+            m_stream << value;
         return *this;
     }
 
 private:
+    bool m_isListened;
     String m_entityName;
     String m_text;
     OStringStream m_stream;
