@@ -126,11 +126,15 @@ void Aggregator::run(const TokenDescriptionList& input, TokenDescriptionList& ou
     m_log.info() << "Aggregator run";
     TTS_ASSERT(m_initialProcessor);
     TTS_ASSERT(m_finalProcessor);
+    // The final processor describes the tokens straight into the caller's
+    // list, for this run only.
+    struct OutputScope
+    {
+        FinalProcessor& processor;
+        ~OutputScope() { processor.setOutput(nullptr); }
+    } scope{*m_finalProcessor};
+    m_finalProcessor->setOutput(&output);
     runPipeline(input);
-    AllocatorBase& outputAllocator = output.get_allocator().engineAllocator();
-    output.clear();
-    for (const TokenDescription& description : m_finalProcessor->output())
-        output.emplace_back(description, outputAllocator);
 }
 
 void Aggregator::run(const char* text)

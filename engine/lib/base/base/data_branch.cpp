@@ -3,6 +3,8 @@
 #include <base/assert.h>
 #include <base/log/log.h>
 
+#include <string_view>
+
 namespace tts { namespace engine {
 
 DataBranch::DataBranch(AllocatorBase& allocator, const char* name)
@@ -58,6 +60,11 @@ bool DataBranch::operator==(const DataBranch& other) const
 DataLeaf& DataBranch::appendLeaf(const char* name)
 {
     TTS_ASSERT(!tryToFindLeaf(name));
+    return appendDistinctLeaf(name);
+}
+
+DataLeaf& DataBranch::appendDistinctLeaf(const char* name)
+{
     m_leaves.emplace_back(name, *m_allocator);
     return m_leaves.back();
 }
@@ -71,8 +78,9 @@ DataBranch& DataBranch::appendBranch(const char* name)
 
 const DataLeaf* DataBranch::tryToFindLeaf(const char* name) const
 {
+    const std::string_view wanted(name);
     for (const DataLeaf& leaf : m_leaves)
-        if (leaf.name == name)
+        if (leaf.name.view() == wanted)
             return &leaf;
     return nullptr;
 }
@@ -84,8 +92,9 @@ DataLeaf* DataBranch::tryToFindLeaf(const char* name)
 
 const DataBranch* DataBranch::tryToFindBranch(const char* name) const
 {
+    const std::string_view wanted(name);
     for (const DataBranch& branch : m_branches)
-        if (branch.m_name == name)
+        if (branch.m_name.view() == wanted)
             return &branch;
     return nullptr;
 }

@@ -41,6 +41,10 @@ public:
 
     DataLeaf& appendLeaf(const char* name);
     DataBranch& appendBranch(const char* name);
+    // appendLeaf without the search for a leaf of the same name, for writers
+    // whose names are distinct by construction (a token with fifty fields
+    // would otherwise pay a search per field).
+    DataLeaf& appendDistinctLeaf(const char* name);
 
     const DataLeaf* tryToFindLeaf(const char* name) const;
     DataLeaf* tryToFindLeaf(const char* name);

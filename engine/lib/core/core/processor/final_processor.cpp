@@ -6,16 +6,19 @@ namespace tts { namespace engine {
 
 FinalProcessor::FinalProcessor(AllocatorBase& allocator, ResourceManager&, const DataBranch&, const char* name)
     : ProcessorBase(allocator, kType, name)
-    , m_output(StlAllocator<TokenDescription>(allocator))
 {
 }
 
 void FinalProcessor::run(TokenList& list)
 {
     log().info() << "FinalProcessor begin";
-    m_output.clear();
-    for (TokenList::Ptr token = list.first(); token; token = list.findR<TokenBase>(token))
-        m_output.emplace_back(allocator(), *token);
+    if (m_output)
+    {
+        AllocatorBase& outputAllocator = m_output->get_allocator().engineAllocator();
+        m_output->clear();
+        for (TokenList::Ptr token = list.first(); token; token = list.findR<TokenBase>(token))
+            m_output->emplace_back(outputAllocator, *token);
+    }
     list.removeAll<TokenBase>();
     log().info() << "FinalProcessor end";
 }

@@ -10,7 +10,7 @@ class DataBranch;
 class ResourceManager;
 
 // The last processor of every pipeline: describes the tokens left in the
-// list and empties it.
+// list into the output it is given, if any, and empties the list.
 class FinalProcessor : public ProcessorBase
 {
 public:
@@ -21,11 +21,13 @@ public:
 
     void run(TokenList& list) override;
 
-    // The descriptions of the tokens the last run found, in list order.
-    const TokenDescriptionList& output() const { return m_output; }
+    // Where the descriptions of the tokens each run finds go, in list order
+    // and made with that list's allocator, replacing its content; null (the
+    // start): they are not made.
+    void setOutput(TokenDescriptionList* output) { m_output = output; }
 
 private:
-    TokenDescriptionList m_output;
+    TokenDescriptionList* m_output = nullptr;
 };
 
 using FinalProcessorRunTime = ProcessorRunTimeOf<FinalProcessor>;

@@ -129,7 +129,7 @@ LabToken::LabToken(AllocatorBase& allocator, const DataBranch& fields) : m_field
 void LabToken::serialize(DataBranch& branch) const
 {
     for (const FieldText& field : kFieldTexts)
-        field.append(m_fields, branch.appendLeaf(field.name).value);
+        field.append(m_fields, branch.appendDistinctLeaf(field.name).value);
 }
 
 void LabToken::appendLabelText(String& out) const
