@@ -70,6 +70,36 @@ std::vector<TokenPtr<T>> tokensBetween(const TokenList& list, const TokenList::P
     return tokens;
 }
 
+// Visits, in order, every token of class T that no S...E pair encloses as
+// TokenList::scope sees it (the nearest S or E before the token is not an
+// S, or the nearest after it is not an E), in one walk over the list rather
+// than a scope search per token. T is neither S nor E; `visit` must not edit
+// the list.
+template <typename T, typename S, typename E, typename Visit>
+void forEachTokenOutsidePairs(const TokenList& list, Visit visit)
+{
+    const TokenMask mask{T::kType, S::kType, E::kType};
+    // The tokens of class T after the last bracket seen, and whether that bracket was a start.
+    std::vector<TokenPtr<T>> pending;
+    bool isAfterStart = false;
+    for (TokenList::Ptr token = list.findR(mask, TokenList::Ptr(), TokenList::Ptr(), TokenList::Ptr()); token;
+         token = list.findR(mask, token, TokenList::Ptr(), TokenList::Ptr()))
+    {
+        if (token->type() == T::kType)
+        {
+            pending.push_back(tokenCast<T>(token));
+            continue;
+        }
+        if (!isAfterStart || token->type() != E::kType)
+            for (const TokenPtr<T>& outside : pending)
+                visit(outside);
+        pending.clear();
+        isAfterStart = token->type() == S::kType;
+    }
+    for (const TokenPtr<T>& outside : pending)
+        visit(outside);
+}
+
 // Visits the segments of the list that tokens of class T separate, in
 // order: (null, first T), (first T, second T), ..., (last T, null); a list
 // without T is one segment (null, null). The bounds are exclusive, as in

@@ -74,9 +74,8 @@ void PhraseDeterminationProcessor::run(TokenList& list)
 
 void PhraseDeterminationProcessor::warnAboutWordsOutsidePhrases(TokenList& list) const
 {
-    forEachToken<WordToken>(list, [&](const TokenPtr<WordToken>& word) {
-        if (!list.scope<PhraseStartToken, PhraseEndToken>(word).start)
-            log().warning() << "There  '" << word->getValue() << "' was not framed by phrase.";
+    forEachTokenOutsidePairs<WordToken, PhraseStartToken, PhraseEndToken>(list, [&](const TokenPtr<WordToken>& word) {
+        log().warning() << "There  '" << word->getValue() << "' was not framed by phrase.";
     });
 }
 

@@ -79,9 +79,8 @@ void SyntagmaDeterminationProcessor::frameBaseSyntagma(TokenList& list, const To
 
 void SyntagmaDeterminationProcessor::warnAboutWordsOutsideSyntagmas(TokenList& list) const
 {
-    forEachToken<WordToken>(list, [&](const TokenPtr<WordToken>& word) {
-        if (!list.scope<SyntagmaStartToken, SyntagmaEndToken>(word).start)
-            log().warning() << "The '" << word->getValue() << "' word was not framed by base syntagmas.";
+    forEachTokenOutsidePairs<WordToken, SyntagmaStartToken, SyntagmaEndToken>(list, [&](const TokenPtr<WordToken>& word) {
+        log().warning() << "The '" << word->getValue() << "' word was not framed by base syntagmas.";
     });
 }
 
