@@ -100,6 +100,35 @@ void forEachTokenOutsidePairs(const TokenList& list, Visit visit)
         visit(outside);
 }
 
+// The nearest token of class T before each of a series of tokens given in
+// list order, found in one walk over the list: a search back from each
+// token would be quadratic in a long stretch without T. The list must not
+// change while it is used.
+template <typename T>
+class NearestBefore
+{
+public:
+    explicit NearestBefore(const TokenList& list) : m_list(list) {}
+
+    // Null when no T is before `token`.
+    const TokenPtr<T>& of(const TokenList::Ptr& token)
+    {
+        if (token == m_walked)
+            return m_nearest;
+        for (TokenPtr<T> found = m_list.findR<T>(m_walked, TokenList::Ptr(), token); found;
+             found = m_list.findR<T>(found, TokenList::Ptr(), token))
+            m_nearest = found;
+        m_walked = token;
+        return m_nearest;
+    }
+
+private:
+    const TokenList& m_list;
+    // The last token asked about: the walk has passed every token up to it.
+    TokenList::Ptr m_walked;
+    TokenPtr<T> m_nearest;
+};
+
 // Visits the segments of the list that tokens of class T separate, in
 // order: (null, first T), (first T, second T), ..., (last T, null); a list
 // without T is one segment (null, null). The bounds are exclusive, as in

@@ -20,7 +20,7 @@ int lastIndex(const UnitList<T>& records)
 class UnitCollector
 {
 public:
-    UnitCollector(TokenList& list, LabUnits& units) : m_list(list), m_units(units) {}
+    UnitCollector(TokenList& list, LabUnits& units) : m_list(list), m_units(units), m_positions(list) {}
 
     void collect()
     {
@@ -116,13 +116,15 @@ private:
         phoneme.syntagmaIndex = lastIndex(m_units.syntagmas);
         phoneme.phraseIndex = lastIndex(m_units.phrases);
         // Every word stays behind the position token of the text it came from.
-        if (const TokenPtr<PositionToken> position = m_list.findL<PositionToken>(token))
+        if (const TokenPtr<PositionToken>& position = m_positions.of(token))
             phoneme.textPosition = position->getValue();
         m_units.phonemes.push_back(phoneme);
     }
 
     TokenList& m_list;
     LabUnits& m_units;
+    // Phonemes are collected in list order.
+    NearestBefore<PositionToken> m_positions;
 };
 
 }

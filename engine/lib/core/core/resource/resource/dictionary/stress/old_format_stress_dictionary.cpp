@@ -5,6 +5,8 @@
 #include <core/resource/resource/resource_files.h>
 #include <core/tools/parameters.h>
 
+#include <string_view>
+
 namespace tts { namespace engine {
 
 OldFormatStressDictionary::OldFormatStressDictionary(AllocatorBase& allocator, const char* name, ResourceManager& resources,
@@ -21,16 +23,21 @@ bool OldFormatStressDictionary::find(const String& word, IndexPosition& position
     position.reset();
     String stem(allocator());
     String ending(allocator());
+    // The pieces are cut by their byte offsets: a word of many thousand
+    // letters is split at each of them.
+    const std::string_view bytes = word.view();
     for (String::CharIterator split = word.charEnd(); split != word.charBegin(); --split)
     {
-        word.subStr(word.charBegin(), split, stem);
+        stem.clear();
+        stem += bytes.substr(0, split.byteOffset());
         int stress = 0;
         if (!m_fileSystem.findStress(m_baseTable, stem, stress))
             continue;
 
         if (!dictionary::toStressPosition(log(), m_baseTable, stress, word, position))
             return false;
-        word.subStr(split, word.charEnd(), ending);
+        ending.clear();
+        ending += bytes.substr(split.byteOffset());
         if (ending.isEmpty() || m_fileSystem.containsValue(m_endingsTable, ending))
             return true;
         position.reset();
