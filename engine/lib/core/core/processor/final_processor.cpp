@@ -16,6 +16,9 @@ void FinalProcessor::run(TokenList& list)
     {
         AllocatorBase& outputAllocator = m_output->get_allocator().engineAllocator();
         m_output->clear();
+        // Descriptions are deep trees: the list is made large enough at once,
+        // so that growing it never copies them.
+        m_output->reserve(list.count<TokenBase>());
         for (TokenList::Ptr token = list.first(); token; token = list.findR<TokenBase>(token))
             m_output->emplace_back(outputAllocator, *token);
     }

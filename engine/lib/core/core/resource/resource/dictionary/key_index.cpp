@@ -1,5 +1,7 @@
 #include <core/resource/resource/dictionary/key_index.h>
 
+#include <algorithm>
+
 namespace tts { namespace engine { namespace dictionary {
 
 KeyIndex::KeyIndex(AllocatorBase& allocator)
@@ -21,13 +23,22 @@ void KeyIndex::add(std::string_view key, std::size_t entry)
         return;
     }
     m_keys.emplace_back(key.data(), key.size(), m_keys.get_allocator().engineAllocator());
+    m_longestKey = std::max(m_longestKey, key.size());
     m_chains.emplace(m_keys.back().view(), Chain{node, node});
 }
 
 IndexPosition KeyIndex::findFirst(std::string_view key) const
 {
+    const Chain* chain = chainOf(key);
+    return chain ? IndexPosition(m_nodes[chain->first].entry) : IndexPosition();
+}
+
+const KeyIndex::Chain* KeyIndex::chainOf(std::string_view key) const
+{
+    if (key.size() > m_longestKey)
+        return nullptr;
     const auto chain = m_chains.find(key);
-    return chain == m_chains.end() ? IndexPosition() : IndexPosition(m_nodes[chain->second.first].entry);
+    return chain == m_chains.end() ? nullptr : &chain->second;
 }
 
 } } }

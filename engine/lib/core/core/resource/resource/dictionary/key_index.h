@@ -32,10 +32,10 @@ public:
     template <typename F>
     void forEach(std::string_view key, F fn) const
     {
-        const auto chain = m_chains.find(key);
-        if (chain == m_chains.end())
+        const Chain* chain = chainOf(key);
+        if (!chain)
             return;
-        for (std::size_t node = chain->second.first; node != kNone; node = m_nodes[node].next)
+        for (std::size_t node = chain->first; node != kNone; node = m_nodes[node].next)
             fn(m_nodes[node].entry);
     }
 
@@ -44,10 +44,10 @@ public:
     template <typename Predicate>
     bool anyOf(std::string_view key, Predicate predicate) const
     {
-        const auto chain = m_chains.find(key);
-        if (chain == m_chains.end())
+        const Chain* chain = chainOf(key);
+        if (!chain)
             return false;
-        for (std::size_t node = chain->second.first; node != kNone; node = m_nodes[node].next)
+        for (std::size_t node = chain->first; node != kNone; node = m_nodes[node].next)
             if (predicate(m_nodes[node].entry))
                 return true;
         return false;
@@ -69,6 +69,11 @@ private:
         std::size_t next;
     };
 
+    // The entries of the key; null when it has none. A key longer than
+    // every key of the index is not even hashed: the prefixes and suffixes
+    // of a word of many thousand letters are looked up one by one.
+    const Chain* chainOf(std::string_view key) const;
+
     using Chains = std::unordered_map<std::string_view, Chain, std::hash<std::string_view>, std::equal_to<std::string_view>,
                                       StlAllocator<std::pair<const std::string_view, Chain>>>;
 
@@ -76,6 +81,8 @@ private:
     std::deque<String, StlAllocator<String>> m_keys;
     Chains m_chains;
     std::vector<Node, StlAllocator<Node>> m_nodes;
+    // In bytes.
+    std::size_t m_longestKey = 0;
 };
 
 // Calls fn(prefix) for every non-empty beginning of the word, shortest first.
