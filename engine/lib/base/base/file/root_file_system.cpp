@@ -232,6 +232,11 @@ RootFileSystem::RootFileSystem(AllocatorBase& allocator, const DataBranch& const
     , m_fileHandles(allocator)
     , m_fileSystems(StlAllocator<boost::shared_ptr<FileSystemInterface>>(allocator))
     , m_connection(allocator)
+    , m_cachesLookups(access == DatabaseAccess::Immutable)
+    , m_stresses(allocator)
+    , m_replacements(allocator)
+    , m_values(allocator)
+    , m_prefixes(allocator)
 {
     const String& path = construction.findLeaf("ConnectionString").value;
     if (!m_connection.open(path, access))
@@ -316,27 +321,33 @@ bool RootFileSystem::readBlob(const String& name, std::vector<std::uint8_t>& byt
 
 bool RootFileSystem::findStress(const String& table, const String& word, int& position) const
 {
-    position = -1;
-    const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT Stress FROM ").table(table).sql(" WHERE Value = ").text(word).sql(";"));
-    if (!lookup.hasRow())
-        return false;
-    position = static_cast<int>(lookup.row().integer(0));
-    return true;
+    const FoundStress found = cached(m_stresses, table, word, [&] {
+        const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT Stress FROM ").table(table).sql(" WHERE Value = ").text(word).sql(";"));
+        return lookup.hasRow() ? FoundStress{true, static_cast<int>(lookup.row().integer(0))} : FoundStress{false, -1};
+    });
+    position = found.position;
+    return found.isFound;
 }
 
 bool RootFileSystem::findReplacement(const String& table, const String& key, String& replacement) const
 {
-    return selectReplacement(m_connection, table, key, replacement);
+    const FoundText found = cached(m_replacements, table, key, [&] {
+        FoundText result{false, String(m_allocator)};
+        result.isFound = selectReplacement(m_connection, table, key, result.text);
+        return result;
+    });
+    replacement = found.text;
+    return found.isFound;
 }
 
 bool RootFileSystem::findYoReplacement(const String& table, const String& word, String& result) const
 {
-    return selectReplacement(m_connection, table, word, result);
+    return findReplacement(table, word, result);
 }
 
 bool RootFileSystem::containsValue(const String& table, const String& word) const
 {
-    return containsRow(m_connection, table, "Value", word);
+    return cached(m_values, table, word, [&] { return containsRow(m_connection, table, "Value", word); });
 }
 
 bool RootFileSystem::findWordForms(const String& stem, const String& ending, const String& prefix,
@@ -358,7 +369,7 @@ bool RootFileSystem::findWordForms(const String& stem, const String& ending, con
 
 bool RootFileSystem::containsPrefix(const String& table, const String& stem) const
 {
-    return !stem.isEmpty() && containsRow(m_connection, table, "value", stem);
+    return !stem.isEmpty() && cached(m_prefixes, table, stem, [&] { return containsRow(m_connection, table, "value", stem); });
 }
 
 } }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <base/file/file_system_interface.h>
+#include <base/file/lookup_cache.h>
 #include <base/file/sqlite_connection.h>
 #include <base/file/word_form_record.h>
 #include <base/handle_manager.h>
@@ -24,7 +25,8 @@ class DataBranch;
 // operations to the file systems mounted in it.
 //
 // Every lookup reads the first row of its result only, logs its statement
-// (Info, entity "Base") and reports a statement that does not compile or
+// (Info, entity "Base"; over an immutable database a lookup made before
+// is answered from memory, without a statement) and reports a statement that does not compile or
 // fails to run with an Error and a failed assertion; a missing row is not a
 // failure. Table names come from configuration and must be plain identifiers.
 class RootFileSystem : public FileSystemInterface
@@ -81,11 +83,43 @@ private:
 
     FileSystemInterface& mountedFileSystem(const FileHandle& file) const;
 
+    struct FoundStress
+    {
+        bool isFound;
+        int position;
+    };
+
+    struct FoundText
+    {
+        bool isFound;
+        String text;
+    };
+
+    // The result of `lookup()` for the key in the table, remembered when
+    // the database is immutable.
+    template <typename Result, typename Lookup>
+    Result cached(LookupCache<Result>& cache, const String& table, const String& key, Lookup lookup) const
+    {
+        if (!m_cachesLookups)
+            return lookup();
+        if (const Result* found = cache.find(table, key))
+            return *found;
+        Result result = lookup();
+        cache.add(table, key, result);
+        return result;
+    }
+
     AllocatorBase& m_allocator;
     HandleManager<FileHandle> m_fileHandles;
     std::vector<boost::shared_ptr<FileSystemInterface>, StlAllocator<boost::shared_ptr<FileSystemInterface>>> m_fileSystems;
-    // Lookups are const: the prepared statements they keep are no state of the file system.
+    // Lookups are const: the prepared statements and results they keep are
+    // no state of the file system.
     mutable SqliteConnection m_connection;
+    bool m_cachesLookups;
+    mutable LookupCache<FoundStress> m_stresses;
+    mutable LookupCache<FoundText> m_replacements;
+    mutable LookupCache<bool> m_values;
+    mutable LookupCache<bool> m_prefixes;
 };
 
 } }

@@ -26,20 +26,23 @@ TokenList::~TokenList()
     m_first.reset();
 }
 
+// The searches step through plain pointers: the list owns every token it
+// passes, and counting a reference at each step would cost more than the
+// test of the token's type.
 TokenList::Ptr TokenList::findR(const TokenMask& mask, const Ptr& current, const Ptr& left, const Ptr& right) const
 {
-    Ptr token = current ? current->m_next : (left ? left->m_next : m_first);
-    while (token && token != right && !mask.test(token->type()))
-        token = token->m_next;
-    return token == right ? Ptr() : token;
+    const TokenBase* token = (current ? current->m_next : (left ? left->m_next : m_first)).get();
+    while (token && token != right.get() && !mask.test(token->type()))
+        token = token->m_next.get();
+    return token == right.get() ? Ptr() : Ptr(const_cast<TokenBase*>(token));
 }
 
 TokenList::Ptr TokenList::findL(const TokenMask& mask, const Ptr& current, const Ptr& left, const Ptr& right) const
 {
-    Ptr token = current ? current->m_prev : (right ? right->m_prev : m_last);
-    while (token && token != left && !mask.test(token->type()))
-        token = token->m_prev;
-    return token == left ? Ptr() : token;
+    const TokenBase* token = (current ? current->m_prev : (right ? right->m_prev : m_last)).get();
+    while (token && token != left.get() && !mask.test(token->type()))
+        token = token->m_prev.get();
+    return token == left.get() ? Ptr() : Ptr(const_cast<TokenBase*>(token));
 }
 
 void TokenList::insertBefore(const Ptr& c, const Ptr& t)

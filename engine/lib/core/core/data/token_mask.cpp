@@ -4,29 +4,16 @@
 
 namespace tts { namespace engine {
 
-TokenMask::TokenMask()
-{
-    for (TokenType& slot : m_types)
-        slot = TT_COUNT;
-}
+TokenMask::TokenMask() : m_types(~std::uint64_t(0)) {}
 
-TokenMask::TokenMask(std::initializer_list<TokenType> types) : TokenMask()
+TokenMask::TokenMask(std::initializer_list<TokenType> types) : m_types(0)
 {
     TTS_ASSERT(types.size() <= static_cast<std::size_t>(kSlots) && "Too many token types in a mask.");
-    int i = 0;
     for (TokenType type : types)
-        m_types[i++] = type;
-}
-
-bool TokenMask::test(TokenType tokenType) const
-{
-    TTS_ASSERT(tokenType < TT_COUNT);
-    if (m_types[0] == TT_COUNT)
-        return true;
-    for (TokenType slot : m_types)
-        if (slot == tokenType)
-            return true;
-    return false;
+        m_types |= std::uint64_t(1) << type;
+    // No type given: every token, as the empty mask.
+    if (types.size() == 0)
+        m_types = ~std::uint64_t(0);
 }
 
 } }
