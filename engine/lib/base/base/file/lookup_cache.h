@@ -17,12 +17,15 @@ class AllocatorBase;
 // The results of one kind of lookup by table and key, for a database that
 // never changes while it is open: a word that comes again costs no
 // statement. Each table's results are forgotten when it holds kCapacity of
-// them, so that the memory stays bounded over a long day of speech.
+// them, so that the memory stays bounded over a long day of speech, and
+// keys longer than kLongestKey bytes are never kept (the stems of a run of
+// thousands of letters are looked up one by one, each once).
 template <typename Result>
 class LookupCache
 {
 public:
     static constexpr std::size_t kCapacity = 16384;
+    static constexpr std::size_t kLongestKey = 256;
 
     explicit LookupCache(AllocatorBase& allocator) : m_allocator(allocator), m_tables(StlAllocator<TableEntry>(allocator)) {}
 
@@ -38,6 +41,8 @@ public:
 
     void add(const String& table, const String& key, const Result& result)
     {
+        if (key.byteLength() > kLongestKey)
+            return;
         auto results = m_tables.find(table);
         if (results == m_tables.end())
             results = m_tables.emplace(String(table, m_allocator), Results(0, Hash(), std::equal_to<String>(), StlAllocator<ResultEntry>(m_allocator))).first;

@@ -47,14 +47,14 @@ SqlQuery& SqlQuery::table(const String& table)
 SqlQuery& SqlQuery::text(const String& value)
 {
     m_preparedText += kParameter;
-    m_values.push_back(Value{true, value, 0});
+    m_values.push_back(Value{&value, 0});
     return *this;
 }
 
 SqlQuery& SqlQuery::integer(long long value)
 {
     m_preparedText += kParameter;
-    m_values.push_back(Value{false, String(m_preparedText.allocator()), value});
+    m_values.push_back(Value{nullptr, value});
     return *this;
 }
 
@@ -71,10 +71,10 @@ String SqlQuery::loggedText() const
             out += std::string_view(&c, 1);
             continue;
         }
-        if (value->isText)
+        if (value->text)
         {
             out += "'";
-            for (const char v : value->text.view())
+            for (const char v : value->text->view())
                 out += v == '\'' ? std::string_view("''") : std::string_view(&v, 1);
             out += "'";
         }
@@ -93,9 +93,9 @@ bool SqlQuery::bind(sqlite3_stmt* statement) const
     for (const Value& value : m_values)
     {
         // The values outlive the statement's use: SQLite need not copy them.
-        const int result = value.isText ? sqlite3_bind_text(statement, ++parameter, value.text.c_str(),
-                                                            static_cast<int>(value.text.byteLength()), SQLITE_STATIC)
-                                        : sqlite3_bind_int64(statement, ++parameter, value.integer);
+        const int result = value.text ? sqlite3_bind_text(statement, ++parameter, value.text->c_str(),
+                                                          static_cast<int>(value.text->byteLength()), SQLITE_STATIC)
+                                      : sqlite3_bind_int64(statement, ++parameter, value.integer);
         if (result != SQLITE_OK)
             return false;
     }

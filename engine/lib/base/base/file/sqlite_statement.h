@@ -17,7 +17,8 @@ class AllocatorBase;
 // the log, with every text value quoted in place (each of its apostrophes
 // doubled) and every integer written in decimal. Values are bound to the
 // parameters and never parsed as SQL, so one prepared statement serves
-// every query of the same shape.
+// every query of the same shape. A query refers to its text values, which
+// must outlive it (a query lives for the one lookup it is built for).
 class SqlQuery
 {
 public:
@@ -42,8 +43,8 @@ public:
 private:
     struct Value
     {
-        bool isText;
-        String text;
+        // Null for an integer.
+        const String* text;
         long long integer;
     };
 

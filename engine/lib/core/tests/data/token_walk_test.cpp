@@ -106,3 +106,65 @@ TEST_F(TokenWalkTest, MaskWalkVisitsEveryTokenOfTheTypesInOrder)
 }
 
 } // namespace
+
+// Builds the list from a layout: "(" a syntagma start, ")" an end, any other
+// letter a word of that letter.
+class TokenWalkLayoutTest : public TokenWalkTest
+{
+protected:
+    void layout(const std::string& tokens)
+    {
+        list.removeAll<TokenBase>();
+        for (const char c : tokens)
+        {
+            if (c == '(')
+                start();
+            else if (c == ')')
+                end();
+            else
+                word(std::string(1, c).c_str());
+        }
+    }
+
+    static const char* const kLayouts[];
+};
+
+const char* const TokenWalkLayoutTest::kLayouts[] = {
+    "", "a", "ab", "(a)", "(ab)c", "a(b)", "(a)b(c)", "((a)b)", "(a(b))c", ")a(", "(a", "a)", "()a()", "(a)(b)c(d", "a(b(c)d)e",
+};
+
+TEST_F(TokenWalkLayoutTest, TokensOutsidePairsAreThoseWithoutAScope)
+{
+    for (const char* tokens : kLayouts)
+    {
+        layout(tokens);
+        std::string expected;
+        forEachToken<WordToken>(list, [&](const TokenPtr<WordToken>& w) {
+            if (!list.scope<SyntagmaStartToken, SyntagmaEndToken>(w).start)
+                expected += w->getValue().c_str();
+        });
+        std::string outside;
+        forEachTokenOutsidePairs<WordToken, SyntagmaStartToken, SyntagmaEndToken>(
+            list, [&](const TokenPtr<WordToken>& w) { outside += w->getValue().c_str(); });
+        EXPECT_EQ(outside, expected) << tokens;
+    }
+    layout("a(b)c(d");
+    std::string outside;
+    forEachTokenOutsidePairs<WordToken, SyntagmaStartToken, SyntagmaEndToken>(
+        list, [&](const TokenPtr<WordToken>& w) { outside += w->getValue().c_str(); });
+    EXPECT_EQ(outside, "acd");
+}
+
+TEST_F(TokenWalkLayoutTest, NearestBeforeIsTheNearestStartOnTheLeft)
+{
+    for (const char* tokens : kLayouts)
+    {
+        layout(tokens);
+        NearestBefore<SyntagmaStartToken> nearest(list);
+        forEachToken<WordToken>(list, [&](const TokenPtr<WordToken>& w) {
+            EXPECT_EQ(nearest.of(w), list.findL<SyntagmaStartToken>(w)) << tokens << " " << w->getValue().c_str();
+            // Asking about the same token again gives the same answer.
+            EXPECT_EQ(nearest.of(w), list.findL<SyntagmaStartToken>(w)) << tokens;
+        });
+    }
+}

@@ -82,4 +82,26 @@ TEST_F(CuttingWordIndexTest, AgreesWithAScanInFileOrder)
     }
 }
 
+// A word far longer than every pattern (a run of letters without a break)
+// still matches the prefixes, suffixes and inner parts it has.
+TEST_F(CuttingWordIndexTest, WordsLongerThanEveryPatternMatchTheirEnds)
+{
+    build({"дом", "*ик", "домик*", "*о*", "кот*", "*ость"});
+    const std::string middle(4000, 'x');
+    const std::string words[] = {"домик" + middle, middle + "ик", "кот" + middle + "ость", middle, "дом" + middle + "о"};
+    for (const std::string& w : words)
+    {
+        SCOPED_TRACE(w.substr(0, 12));
+        const String word(w.c_str(), env.allocator);
+        for (std::size_t only = 0; only < patterns.size(); ++only)
+        {
+            const auto isOnly = [only](std::size_t entry) { return entry == only; };
+            EXPECT_EQ(index.findFirst(word, isOnly), scan(word, isOnly)) << only;
+        }
+    }
+    const String both(("домик" + middle + "ик").c_str(), env.allocator);
+    EXPECT_EQ(index.findFirst(both), IndexPosition(1));
+    EXPECT_EQ(index.findFirst(both, [](std::size_t entry) { return entry != 1; }), IndexPosition(2));
+}
+
 }
