@@ -1,49 +1,60 @@
-// Whole-run speed and memory of the engine's speech, beside espeak-ng on the
-// same text:
+// Every speed and memory figure of the engine, beside today's synthesis
+// (stock hts_engine on the same labels) and espeak-ng, as one table:
 //
-//     speech_bench --db DATABASE --text TEXT [--lang ru] [--espeak PROGRAM]
-//                  [--short SENTENCE] [--memory-words N,...]
+//     speech_bench --db DATABASE --text TEXT [--lang ru] [--other-lang be]
+//                  [--espeak PROGRAM] [--runs N] [--memory-words N,...]
+//                  [--long-words N] [--time-limit SECONDS]
 //
 // TEXT has one sentence per line; the engine gets one sentence a run, as the
-// voice front-end gives it. Measured: words per second from text to labels
-// (pipeline "TextToLabs"); the speed of the whole text-to-speech path as
-// audio seconds per second of processing; the time from the start of a run
-// to the first samples for a short sentence; the peak resident memory; and,
-// in child processes, the peak resident memory of speaking N words of the
-// text (repeated as needed) chunk by chunk. `--speak-words N` is that child.
+// voice front-end gives it. docs/performance.md tells what each figure
+// measures. Figures that need a fresh process, or the front-end (which keeps
+// its engine until the process ends), come from child processes of this
+// program, started with `--child MODE`.
 #include "bench_text.h"
 #include "child_process.h"
-#include "speech_engine.h"
-#include "wav_duration.h"
+#include "engine_figures.h"
+#include "espeak_figures.h"
+#include "figure_lines.h"
+#include "figure_table.h"
+#include "fixed_texts.h"
+#include "front_end_figures.h"
+#include "stock_synthesiser.h"
+#include "stopwatch.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace veltra::bench;
 
 namespace {
 
-constexpr int kFirstAudioRuns = 21;
-constexpr int kEspeakShortRuns = 5;
+constexpr const char* kUsage =
+    "usage: speech_bench --db DATABASE --text TEXT [--lang ru] [--other-lang be] [--espeak PROGRAM] [--runs N] "
+    "[--memory-words N,...] [--long-words N] [--time-limit SECONDS]";
+
+// Fresh processes of the first-configuration figure.
+constexpr int kFirstConfigurationRuns = 5;
 
 struct Options
 {
     std::string database;
     std::string text;
     std::string language = "ru";
+    std::string otherLanguage = "be";
     std::string espeak = "espeak-ng";
-    std::string shortSentence = "Добрый день, как ваши дела?";
+    int runs = 21;
     std::vector<std::size_t> memoryWords = {5000, 20000};
-    std::size_t speakWords = 0;
+    std::size_t longWords = 8000;
+    double timeLimit = 30.0;
+    // Set in a child process: what it measures, and its argument.
+    std::string child;
+    std::string childArgument;
 };
 
 Options parseOptions(int argc, char** argv)
@@ -52,17 +63,25 @@ Options parseOptions(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2)
         values[argv[i]] = argv[i + 1];
     if (argc % 2 == 0 || !values.count("--db") || !values.count("--text"))
-        throw std::invalid_argument("usage: speech_bench --db DATABASE --text TEXT [--lang ru] [--espeak PROGRAM] "
-                                    "[--short SENTENCE] [--memory-words N,...]");
+        throw std::invalid_argument(kUsage);
     Options options;
     options.database = values["--db"];
     options.text = values["--text"];
-    if (values.count("--lang"))
-        options.language = values["--lang"];
-    if (values.count("--espeak"))
-        options.espeak = values["--espeak"];
-    if (values.count("--short"))
-        options.shortSentence = values["--short"];
+    const auto take = [&values](const char* name, std::string& value) {
+        if (values.count(name))
+            value = values[name];
+    };
+    take("--lang", options.language);
+    take("--other-lang", options.otherLanguage);
+    take("--espeak", options.espeak);
+    take("--child", options.child);
+    take("--argument", options.childArgument);
+    if (values.count("--runs"))
+        options.runs = std::stoi(values["--runs"]);
+    if (values.count("--long-words"))
+        options.longWords = std::stoul(values["--long-words"]);
+    if (values.count("--time-limit"))
+        options.timeLimit = std::stod(values["--time-limit"]);
     if (values.count("--memory-words"))
     {
         options.memoryWords.clear();
@@ -70,9 +89,52 @@ Options parseOptions(int argc, char** argv)
         for (std::string count; std::getline(counts, count, ',');)
             options.memoryWords.push_back(std::stoul(count));
     }
-    if (values.count("--speak-words"))
-        options.speakWords = std::stoul(values["--speak-words"]);
     return options;
+}
+
+// The long inputs of the text path, by name.
+const char* const kLongInputs[] = {"words", "word", "number"};
+
+std::string longInput(const Options& options, const std::string& name)
+{
+    if (name == "words")
+        return wordsWithoutPunctuation(readBenchText(options.text), options.longWords);
+    if (name == "word")
+        return longWord(20000);
+    if (name == "number")
+        return longNumber(10000);
+    throw std::invalid_argument("Unknown long input " + name + ".");
+}
+
+int runAsChild(const Options& options)
+{
+    if (options.child == "first-configuration")
+        return measureFirstConfiguration(options.database, options.language);
+    if (options.child == "long-input")
+        return measureLongInput(options.database, options.language, longInput(options, options.childArgument));
+    if (options.child == "speak-words")
+    {
+        const BenchText text = repeatedText(readBenchText(options.text), std::stoul(options.childArgument));
+        return speakTexts(options.database, {{options.language, text.sentences}});
+    }
+    if (options.child == "both-languages")
+        return speakTexts(options.database, {{"ru", {kFirstAudioSentences[1].text}}, {"be", {kBelarusianSentence}}});
+    if (options.child == "front-end")
+        return measureFrontEnd(options.database, options.runs);
+    throw std::invalid_argument("Unknown child " + options.child + ".");
+}
+
+// Runs this program as a child that measures `mode`; throws when it fails.
+ChildRun runSelf(const Options& options, const std::string& mode, const std::string& argument = "",
+                 double timeLimit = 0.0)
+{
+    ChildRun run = runChild({"/proc/self/exe", "--db", options.database, "--text", options.text, "--lang",
+                             options.language, "--runs", std::to_string(options.runs), "--long-words",
+                             std::to_string(options.longWords), "--child", mode, "--argument", argument},
+                            timeLimit);
+    if (run.exitStatus != 0 && !run.timedOut)
+        throw std::runtime_error("The child process " + mode + " " + argument + " failed.");
+    return run;
 }
 
 double mebibytes(long kibibytes)
@@ -80,142 +142,207 @@ double mebibytes(long kibibytes)
     return kibibytes / 1024.0;
 }
 
-long ownPeakResidentKiB()
+struct StockFigures
 {
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The child of the memory figure: speaks, prints the seconds and the
-// samples of the audio.
-int speakWords(const Options& options)
-{
-    const BenchText text = repeatedText(readBenchText(options.text), options.speakWords);
-    SpeechEngine engine(options.database, options.language);
-    engine.configure("TextToSpeech");
-    const SpeechFigures figures = engine.speak(text.sentences);
-    std::cout << figures.audioSeconds << " " << figures.samples << "\n";
-    return 0;
-}
-
-struct EspeakFigures
-{
-    double wordsPerSecond = 0.0;
-    double realTime = 0.0;
+    double seconds = 0.0;
     double audioSeconds = 0.0;
-    double shortSeconds = 0.0;
-    long peakResidentKiB = 0;
 };
 
-// espeak-ng on the same text: text to phonemes (-x, no sound), text to a
-// WAV file, and a whole run of the short sentence.
-EspeakFigures measureEspeak(const Options& options, const BenchText& text)
+StockFigures synthesiseStock(const Options& options, const std::vector<LabelChunk>& chunks)
 {
-    char folder[] = "/tmp/veltra-bench-XXXXXX";
-    if (!mkdtemp(folder))
-        throw std::runtime_error("Cannot make a temporary folder.");
-    const std::string wav = std::string(folder) + "/espeak.wav";
-    const std::vector<std::string> voice = {options.espeak, "-v", options.language};
-    const auto command = [&voice](std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), voice.begin(), voice.end());
-        return arguments;
-    };
-    EspeakFigures figures;
-    const ChildRun phonemes = runChild(command({"-q", "-x", "-f", options.text}));
-    const ChildRun speech = runChild(command({"-w", wav, "-f", options.text}));
-    if (phonemes.exitStatus != 0 || speech.exitStatus != 0)
-        throw std::runtime_error(options.espeak + " failed.");
-    figures.wordsPerSecond = text.words / phonemes.seconds;
-    figures.audioSeconds = wavDuration(wav);
-    figures.realTime = figures.audioSeconds / speech.seconds;
-    figures.peakResidentKiB = speech.peakResidentKiB;
-    std::vector<double> shortRuns;
-    for (int i = 0; i < kEspeakShortRuns; ++i)
-        shortRuns.push_back(runChild(command({"-w", wav, options.shortSentence})).seconds);
-    figures.shortSeconds = median(shortRuns);
-    std::remove(wav.c_str());
-    rmdir(folder);
+    StockSynthesiser synthesiser(options.database, voiceResourceName(options.language));
+    std::size_t samples = 0;
+    const Clock::time_point start = Clock::now();
+    for (const LabelChunk& chunk : chunks)
+        samples += synthesiser.synthesise(chunk);
+    StockFigures figures;
+    figures.seconds = secondsSince(start);
+    figures.audioSeconds = static_cast<double>(samples) / synthesiser.sampleFreq();
     return figures;
 }
 
-void printRow(const char* what, double veltra, const EspeakFigures* espeak, double espeakValue, int precision)
+Figure figure(const std::string& name, std::optional<double> value, int precision, Goal goal = {})
 {
-    std::printf("%-44s %12.*f", what, precision, veltra);
-    if (espeak)
-        std::printf(" %12.*f %10.2f", precision, espeakValue, veltra / espeakValue);
-    std::printf("\n");
+    Figure result;
+    result.name = name;
+    result.value = value;
+    result.precision = precision;
+    result.goal = goal;
+    return result;
+}
+
+// A figure in milliseconds; `goal` is the most it should be.
+Figure milliseconds(const std::string& name, double seconds, std::optional<double> goal)
+{
+    return figure(name + ", ms", 1000 * seconds, 1, goal ? Goal{Goal::AtMost, *goal} : Goal{});
+}
+
+Figure compared(Figure figure, const std::string& otherName, std::optional<double> other)
+{
+    if (other)
+    {
+        figure.otherName = otherName;
+        figure.other = other;
+    }
+    return figure;
+}
+
+// What the child processes measured.
+struct ChildFigures
+{
+    double firstConfiguration = 0.0;
+    FigureLines frontEnd;
+    std::vector<ChildRun> longInputs;
+    ChildRun bothLanguages;
+    std::vector<ChildRun> memory;
+};
+
+ChildFigures measureChildren(const Options& options)
+{
+    ChildFigures figures;
+    figures.firstConfiguration = medianOf(kFirstConfigurationRuns, [&] {
+        return figureOf(parseFigureLines(runSelf(options, "first-configuration").output), "first_configuration");
+    });
+    figures.frontEnd = parseFigureLines(runSelf(options, "front-end").output);
+    for (const char* input : kLongInputs)
+        figures.longInputs.push_back(runSelf(options, "long-input", input, options.timeLimit));
+    figures.bothLanguages = runSelf(options, "both-languages");
+    for (const std::size_t words : options.memoryWords)
+        figures.memory.push_back(runSelf(options, "speak-words", std::to_string(words)));
+    return figures;
+}
+
+std::vector<Figure> speedFigures(const EngineFigures& engine, const StockFigures& stock,
+                                 const std::optional<EspeakFigures>& espeak)
+{
+    const double whole = engine.audioSeconds / (engine.speechTextSeconds + engine.synthesisSeconds);
+    const double stockSpeed = stock.audioSeconds / stock.seconds;
+    const char* const name = "text to speech, whole path, audio s per s";
+    return {
+        compared(figure(name, whole, 1, {Goal::TimesOther, 4}), "stock hts_engine", stockSpeed),
+        compared(figure(name, whole, 1), "espeak-ng", espeak ? std::optional<double>(espeak->realTime) : std::nullopt),
+        compared(figure("synthesis alone, audio s per s", engine.audioSeconds / engine.synthesisSeconds, 1),
+                 "stock hts_engine", stockSpeed),
+    };
+}
+
+std::vector<Figure> latencyFigures(const EngineFigures& engine, const ChildFigures& children,
+                                   const std::optional<EspeakFigures>& espeak)
+{
+    const double firstAudioGoals[] = {10, 20, 30};
+    std::vector<Figure> figures;
+    for (std::size_t i = 0; i < std::size(kFirstAudioSentences); ++i)
+    {
+        const std::string words = std::to_string(kFirstAudioSentences[i].words);
+        figures.push_back(milliseconds("first audio, engine, " + words + " words", engine.firstAudioSeconds[i],
+                                       firstAudioGoals[i]));
+        figures.push_back(milliseconds("first audio, engine object, " + words + " words",
+                                       figureOf(children.frontEnd, "object.first_audio." + words),
+                                       firstAudioGoals[i]));
+    }
+    const std::optional<double> espeakMessage =
+        espeak ? std::optional<double>(1000 * espeak->messageSeconds) : std::nullopt;
+    figures.push_back(compared(milliseconds("whole one-word speech, engine", engine.wholeSpeechSeconds, 25),
+                               "espeak-ng process", espeakMessage));
+    figures.push_back(compared(milliseconds("whole one-word Speak, engine object",
+                                            figureOf(children.frontEnd, "object.whole_speak"), 25),
+                               "espeak-ng process", espeakMessage));
+
+    const struct
+    {
+        const char* name;
+        double engineSeconds;
+        const char* wrapperFigure;
+        double goal;
+    } changes[] = {
+        {"rate change", engine.rateChangeSeconds, "wrapper.rate_change", 5},
+        {"pitch change", engine.pitchChangeSeconds, "wrapper.pitch_change", 5},
+        {"language switch", engine.languageSwitchSeconds, "wrapper.language_switch", 20},
+    };
+    for (const auto& change : changes)
+    {
+        figures.push_back(milliseconds(std::string(change.name) + ", engine configuration", change.engineSeconds,
+                                       change.goal));
+        figures.push_back(milliseconds(std::string(change.name) + ", engine wrapper Speak",
+                                       figureOf(children.frontEnd, change.wrapperFigure), change.goal));
+    }
+    figures.push_back(milliseconds("first configuration of a process", children.firstConfiguration, std::nullopt));
+    return figures;
+}
+
+std::vector<Figure> textFigures(const Options& options, const BenchText& text, const EngineFigures& engine,
+                                const ChildFigures& children, const std::optional<EspeakFigures>& espeak)
+{
+    std::vector<Figure> figures = {
+        figure("text to speech chunks, words/s", text.words / engine.textToChunksSeconds, 0, {Goal::AtLeast, 25000}),
+        compared(figure("text to labels with token descriptions, words/s", text.words / engine.textToLabsSeconds, 0,
+                        {Goal::AtLeast, 10000}),
+                 "espeak-ng -x", espeak ? std::optional<double>(espeak->wordsPerSecond) : std::nullopt),
+    };
+    const std::string names[] = {std::to_string(options.longWords) + " words without punctuation",
+                                 "a 20,000-letter word", "a 10,000-digit number"};
+    for (std::size_t i = 0; i < children.longInputs.size(); ++i)
+    {
+        const ChildRun& run = children.longInputs[i];
+        Figure row = figure("text run of " + names[i] + ", s", std::nullopt, 3, {Goal::AtMost, 0.5});
+        if (run.timedOut)
+            row.note = "stopped after " + std::to_string(static_cast<int>(options.timeLimit)) + " s";
+        else
+            row.value = figureOf(parseFigureLines(run.output), "text_run");
+        figures.push_back(row);
+    }
+    return figures;
+}
+
+std::vector<Figure> memoryFigures(const Options& options, const ChildFigures& children,
+                                  const std::optional<EspeakFigures>& espeak)
+{
+    std::vector<Figure> figures = {compared(
+        figure("peak resident memory, both voices, MiB", mebibytes(children.bothLanguages.peakResidentKiB), 1,
+               {Goal::AtMost, 40}),
+        "espeak-ng", espeak ? std::optional<double>(mebibytes(espeak->peakResidentKiB)) : std::nullopt)};
+    for (std::size_t i = 0; i < children.memory.size(); ++i)
+    {
+        const ChildRun& run = children.memory[i];
+        Figure row = figure("peak resident memory, speaking " + std::to_string(options.memoryWords[i]) + " words, MiB",
+                            mebibytes(run.peakResidentKiB), 1);
+        row.note = std::to_string(static_cast<long>(figureOf(parseFigureLines(run.output), "audio_seconds"))) +
+                   " s of audio";
+        figures.push_back(row);
+    }
+    return figures;
 }
 
 int bench(const Options& options)
 {
     const BenchText text = readBenchText(options.text);
-    SpeechEngine engine(options.database, options.language);
+    const EngineFigures engine =
+        measureEngine(options.database, options.language, options.otherLanguage, text, options.runs);
+    const StockFigures stock = synthesiseStock(options, engine.labelChunks);
+    const ChildFigures children = measureChildren(options);
+    std::optional<EspeakFigures> espeak;
+    if (isProgramAvailable(options.espeak))
+        espeak = measureEspeak(options.espeak, options.language, options.text, text, options.runs);
 
-    engine.configure("TextToLabs");
-    const double labelSeconds = engine.labelSeconds(text.sentences);
-
-    engine.configure("TextToSpeech");
-    const SpeechFigures speech = engine.speak(text.sentences);
-    const double speechSeconds = speech.textSeconds + speech.synthesisSeconds;
-
-    // The first run after a configuration warms the caches; the median of
-    // the runs after it is the figure.
-    engine.firstAudioSeconds(options.shortSentence);
-    std::vector<double> firstAudio;
-    for (int i = 0; i < kFirstAudioRuns; ++i)
-        firstAudio.push_back(engine.firstAudioSeconds(options.shortSentence));
-    const long peakResident = ownPeakResidentKiB();
-
-    std::vector<std::pair<std::size_t, ChildRun>> memory;
-    for (const std::size_t words : options.memoryWords)
-    {
-        memory.emplace_back(words, runChild({"/proc/self/exe", "--db", options.database, "--text", options.text, "--lang",
-                                             options.language, "--speak-words", std::to_string(words)}));
-        if (memory.back().second.exitStatus != 0)
-            throw std::runtime_error("The memory run of " + std::to_string(words) + " words failed.");
-    }
-
-    const bool withEspeak = isProgramAvailable(options.espeak);
-    EspeakFigures espeak;
-    if (withEspeak)
-        espeak = measureEspeak(options, text);
-    const EspeakFigures* other = withEspeak ? &espeak : nullptr;
+    std::vector<Figure> figures;
+    for (const std::vector<Figure>& part :
+         {speedFigures(engine, stock, espeak), latencyFigures(engine, children, espeak),
+          textFigures(options, text, engine, children, espeak), memoryFigures(options, children, espeak)})
+        figures.insert(figures.end(), part.begin(), part.end());
 
     std::printf("Text: %s (%zu sentences, %zu words), database: %s, language: %s\n", options.text.c_str(),
                 text.sentences.size(), text.words, options.database.c_str(), options.language.c_str());
-    std::printf("Audio: Veltra %.1f s", speech.audioSeconds);
-    if (withEspeak)
-        std::printf(", espeak-ng %.1f s", espeak.audioSeconds);
-    std::printf("\n\n%-44s %12s", "", "Veltra");
-    if (withEspeak)
-        std::printf(" %12s %10s", "espeak-ng", "ratio");
-    std::printf("\n");
-    printRow("text to labels, words/s (espeak-ng: -x)", text.words / labelSeconds, other, espeak.wordsPerSecond, 0);
-    printRow("text to speech, audio s per s (x real time)", speech.audioSeconds / speechSeconds, other, espeak.realTime, 1);
-    printRow("first audio, short sentence, ms", 1000 * median(firstAudio), other, 1000 * espeak.shortSeconds, 1);
-    printRow("peak resident memory, MiB", mebibytes(peakResident), other, mebibytes(espeak.peakResidentKiB), 1);
-    if (!withEspeak)
-        std::printf("(espeak-ng not found: install it with VELTRA_BENCH_ESPEAK=1 bash scripts/bench.sh, or apt-get install espeak-ng)\n");
-    std::printf("\nText to speech: %.1f s for the text runs, %.1f s for the synthesis.\n", speech.textSeconds,
-                speech.synthesisSeconds);
-    std::printf("First audio: \"%s\", median of %d runs (espeak-ng: its whole process, median of %d).\n",
-                options.shortSentence.c_str(), kFirstAudioRuns, kEspeakShortRuns);
-    std::printf("\nSpeech output chunk by chunk (streaming form), one process each:\n");
-    for (const auto& run : memory)
-    {
-        double audioSeconds = 0.0;
-        double samples = 0.0;
-        std::istringstream(run.second.output) >> audioSeconds >> samples;
-        std::printf("  %6zu words: peak resident memory %.1f MiB; %.0f s of audio (%.1f MiB as 16-bit samples)\n",
-                    run.first, mebibytes(run.second.peakResidentKiB), audioSeconds, samples * 2 / (1024.0 * 1024.0));
-    }
+    std::printf("Audio: engine %.1f s, stock hts_engine %.1f s", engine.audioSeconds, stock.audioSeconds);
+    if (espeak)
+        std::printf(", espeak-ng %.1f s", espeak->audioSeconds);
+    std::printf("\nText to speech: %.1f s for the text runs, %.1f s for the synthesis; stock hts_engine %.1f s "
+                "(its labels made beforehand, not timed).\n\n",
+                engine.speechTextSeconds, engine.synthesisSeconds, stock.seconds);
+    std::fflush(stdout);
+    printFigureTable(figures, std::cout);
+    if (!espeak)
+        std::cout << "\n(espeak-ng not found: install it with VELTRA_BENCH_ESPEAK=1 bash scripts/bench.sh, or "
+                     "apt-get install espeak-ng)\n";
     return 0;
 }
 
@@ -226,7 +353,7 @@ int main(int argc, char** argv)
     try
     {
         const Options options = parseOptions(argc, argv);
-        return options.speakWords > 0 ? speakWords(options) : bench(options);
+        return options.child.empty() ? bench(options) : runAsChild(options);
     }
     catch (const std::exception& e)
     {

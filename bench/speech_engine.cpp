@@ -1,12 +1,15 @@
 #include "speech_engine.h"
 
+#include "stopwatch.h"
+
 #include <base/data_branch.h>
 #include <base/string/istring_stream.h>
 #include <core/data/token_description.h>
 #include <core/processor/acoustic/speech_sample_sink.h>
 
-#include <chrono>
 #include <iostream>
+#include <limits>
+#include <stdexcept>
 
 using namespace tts::engine;
 
@@ -14,39 +17,50 @@ namespace veltra { namespace bench {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Counts the samples and notes when the first block came.
+// Counts the samples and notes when the count first reached the target;
+// from then on it asks the synthesis to stop, when told to.
 class CountingSink : public SpeechSampleSink
 {
 public:
+    explicit CountingSink(std::size_t target = std::numeric_limits<std::size_t>::max(), bool stopAtTarget = false)
+        : m_target(target), m_stopAtTarget(stopAtTarget)
+    {
+    }
+
     bool onSpeechSamples(const Samples& samples) override
     {
-        if (m_samples == 0)
-            m_firstBlock = Clock::now();
+        const bool before = reachedTarget();
         m_samples += samples.size();
+        if (!before && reachedTarget())
+            m_reached = Clock::now();
         return true;
     }
 
+    bool stopRequested() const override { return m_stopAtTarget && reachedTarget(); }
+
+    bool reachedTarget() const { return m_samples >= m_target; }
     std::size_t samples() const { return m_samples; }
-    Clock::time_point firstBlock() const { return m_firstBlock; }
+    Clock::time_point reached() const { return m_reached; }
 
 private:
+    const std::size_t m_target;
+    const bool m_stopAtTarget;
     std::size_t m_samples = 0;
-    Clock::time_point m_firstBlock;
+    Clock::time_point m_reached;
 };
+
+TokenDescriptionList textInput(AllocatorBase& allocator, const std::string& sentence)
+{
+    TokenDescriptionList input{StlAllocator<TokenDescription>(allocator)};
+    input.emplace_back(allocator, "Text").fields.appendLeaf("value").value = sentence.c_str();
+    return input;
+}
 
 }
 
-SpeechEngine::SpeechEngine(const std::string& database, const std::string& language)
+SpeechEngine::SpeechEngine(const std::string& database)
     : m_log(m_allocator)
     , m_errors(m_allocator, std::cerr, SEVERITY_ERROR)
-    , m_language(language)
 {
     m_log.addListener(m_errors);
     DataBranch construction(m_allocator, "Construction");
@@ -60,12 +74,17 @@ SpeechEngine::~SpeechEngine()
     m_log.remListener(m_errors);
 }
 
-void SpeechEngine::configure(const char* pipeline)
+double SpeechEngine::configure(const EngineSettings& settings)
 {
     DataBranch configuration(m_allocator, "Configuration");
-    OStringStream(configuration.appendLeaf("Language").value) << m_language.c_str();
-    OStringStream(configuration.appendBranch("Developer").appendLeaf("Pipeline").value) << pipeline;
+    OStringStream(configuration.appendLeaf("Language").value) << settings.language.c_str();
+    OStringStream(configuration.appendBranch("Developer").appendLeaf("Pipeline").value) << settings.pipeline.c_str();
+    DataBranch& user = configuration.appendBranch("User");
+    OStringStream(user.appendLeaf("Rate").value) << settings.rate;
+    OStringStream(user.appendLeaf("Pitch").value) << settings.pitch;
+    const Clock::time_point start = Clock::now();
     m_aggregator->config(configuration);
+    return secondsSince(start);
 }
 
 double SpeechEngine::labelSeconds(const std::vector<std::string>& sentences)
@@ -73,11 +92,30 @@ double SpeechEngine::labelSeconds(const std::vector<std::string>& sentences)
     const Clock::time_point start = Clock::now();
     for (const std::string& sentence : sentences)
     {
-        TokenDescriptionList input{StlAllocator<TokenDescription>(m_allocator)};
-        input.emplace_back(m_allocator, "Text").fields.appendLeaf("value").value = sentence.c_str();
         TokenDescriptionList output{StlAllocator<TokenDescription>(m_allocator)};
-        m_aggregator->run(input, output);
+        m_aggregator->run(textInput(m_allocator, sentence), output);
     }
+    return secondsSince(start);
+}
+
+std::vector<LabelChunk> SpeechEngine::labelChunks(const std::vector<std::string>& sentences)
+{
+    std::vector<LabelChunk> chunks;
+    for (const std::string& sentence : sentences)
+    {
+        TokenDescriptionList output{StlAllocator<TokenDescription>(m_allocator)};
+        m_aggregator->run(textInput(m_allocator, sentence), output);
+        for (LabelChunk& chunk : cutIntoChunks(labelLines(output)))
+            chunks.push_back(std::move(chunk));
+    }
+    return chunks;
+}
+
+double SpeechEngine::textRunSeconds(const std::vector<std::string>& sentences)
+{
+    const Clock::time_point start = Clock::now();
+    for (const std::string& sentence : sentences)
+        m_aggregator->run(sentence.c_str());
     return secondsSince(start);
 }
 
@@ -92,7 +130,7 @@ SpeechFigures SpeechEngine::speak(const std::vector<std::string>& sentences)
         const Clock::time_point synthesis = Clock::now();
         for (std::size_t chunk = 0; chunk < m_aggregator->getSpeechChunkCount(); ++chunk)
             m_aggregator->synthesiseSpeechChunk(chunk, sink);
-        figures.textSeconds += std::chrono::duration<double>(synthesis - run).count();
+        figures.textSeconds += secondsBetween(run, synthesis);
         figures.synthesisSeconds += secondsSince(synthesis);
     }
     figures.samples = sink.samples();
@@ -100,14 +138,26 @@ SpeechFigures SpeechEngine::speak(const std::vector<std::string>& sentences)
     return figures;
 }
 
-double SpeechEngine::firstAudioSeconds(const std::string& sentence)
+double SpeechEngine::firstAudioSeconds(const std::string& sentence, std::size_t samples)
+{
+    CountingSink sink(samples, true);
+    const Clock::time_point start = Clock::now();
+    m_aggregator->run(sentence.c_str());
+    for (std::size_t chunk = 0; chunk < m_aggregator->getSpeechChunkCount() && !sink.reachedTarget(); ++chunk)
+        m_aggregator->synthesiseSpeechChunk(chunk, sink);
+    if (!sink.reachedTarget())
+        throw std::runtime_error("The speech of \"" + sentence + "\" is shorter than the first-audio mark.");
+    return secondsBetween(start, sink.reached());
+}
+
+double SpeechEngine::wholeSpeechSeconds(const std::string& sentence)
 {
     CountingSink sink;
     const Clock::time_point start = Clock::now();
     m_aggregator->run(sentence.c_str());
-    for (std::size_t chunk = 0; chunk < m_aggregator->getSpeechChunkCount() && sink.samples() == 0; ++chunk)
+    for (std::size_t chunk = 0; chunk < m_aggregator->getSpeechChunkCount(); ++chunk)
         m_aggregator->synthesiseSpeechChunk(chunk, sink);
-    return std::chrono::duration<double>(sink.firstBlock() - start).count();
+    return secondsSince(start);
 }
 
 } }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Measures the engine's speech beside espeak-ng on one text (docs/performance.md):
+# Measures every speed and memory figure of the engine beside today's
+# synthesis (stock hts_engine) and espeak-ng, and prints them as one table
+# (docs/performance.md):
 #
-#     bash scripts/bench.sh TEXT [DATABASE]
+#     bash scripts/bench.sh TEXT [DATABASE [SPEECH_BENCH_OPTION...]]
 #
 # TEXT is festvox-ru's prompt file etc/txt.done.data (its prompts become plain
 # sentences, stress marks "+" removed) or a plain text, one sentence a line:
@@ -12,17 +14,20 @@
 # DATABASE defaults to the build's resources.db with the trained voices; the
 # fixture database (fixture-resources.db) has the small test voices. espeak-ng
 # is installed only with VELTRA_BENCH_ESPEAK=1; without it only Veltra's
-# figures are printed. The build folder is VELTRA_BUILD_DIR (default build).
+# figures are printed. Further arguments go to bench/speech_bench (--runs N,
+# --memory-words N,..., --time-limit SECONDS, ...). The build folder is
+# VELTRA_BUILD_DIR (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: bash scripts/bench.sh TEXT [DATABASE]" >&2
+if [ $# -lt 1 ]; then
+  echo "usage: bash scripts/bench.sh TEXT [DATABASE [SPEECH_BENCH_OPTION...]]" >&2
   exit 2
 fi
 text="$1"
 build="${VELTRA_BUILD_DIR:-build}"
 database="${2:-$build/resources.db}"
+shift $(( $# < 2 ? $# : 2 ))
 
 groups=(bench)
 if [ "${VELTRA_BENCH_ESPEAK:-0}" = 1 ]; then
@@ -38,5 +43,5 @@ if [ ! -s "$sentences" ]; then
   cp "$text" "$sentences"
 fi
 
-echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(date -u +%Y-%m-%d)"
-"$build/bin/speech_bench" --db "$database" --text "$sentences"
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(date -u +%Y-%m-%d), load $(cut -d' ' -f1-3 /proc/loadavg)"
+"$build/bin/speech_bench" --db "$database" --text "$sentences" "$@"

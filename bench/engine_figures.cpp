@@ -1,0 +1,115 @@
+#include "engine_figures.h"
+
+#include "figure_lines.h"
+#include "fixed_texts.h"
+#include "speech_engine.h"
+#include "stopwatch.h"
+
+namespace veltra { namespace bench {
+
+namespace {
+
+// Ten milliseconds of samples.
+std::size_t firstAudioSamples(const SpeechEngine& engine)
+{
+    return engine.sampleFreq() / 100;
+}
+
+// The median seconds of configurations that switch between two settings,
+// after both were used once.
+double switchSeconds(SpeechEngine& engine, const EngineSettings& first, const EngineSettings& second, int runs)
+{
+    engine.configure(first);
+    engine.configure(second);
+    int run = 0;
+    return medianOf(runs, [&] { return engine.configure(run++ % 2 == 0 ? first : second); });
+}
+
+}
+
+EngineFigures measureEngine(const std::string& database, const std::string& language,
+                            const std::string& otherLanguage, const BenchText& text, int runs)
+{
+    EngineFigures figures;
+    SpeechEngine engine(database);
+    EngineSettings settings;
+    settings.language = language;
+
+    settings.pipeline = "TextToLabs";
+    engine.configure(settings);
+    figures.textToLabsSeconds = engine.labelSeconds(text.sentences);
+    figures.labelChunks = engine.labelChunks(text.sentences);
+
+    settings.pipeline = "TextToSpeech";
+    engine.configure(settings);
+    figures.textToChunksSeconds = engine.textRunSeconds(text.sentences);
+    const SpeechFigures speech = engine.speak(text.sentences);
+    figures.speechTextSeconds = speech.textSeconds;
+    figures.synthesisSeconds = speech.synthesisSeconds;
+    figures.audioSeconds = speech.audioSeconds;
+
+    // The first run of each sentence warms the caches; the runs after it count.
+    for (const CountedSentence& sentence : kFirstAudioSentences)
+    {
+        engine.firstAudioSeconds(sentence.text, firstAudioSamples(engine));
+        figures.firstAudioSeconds.push_back(
+            medianOf(runs, [&] { return engine.firstAudioSeconds(sentence.text, firstAudioSamples(engine)); }));
+    }
+    const char* const message = kFirstAudioSentences[0].text;
+    engine.wholeSpeechSeconds(message);
+    figures.wholeSpeechSeconds = medianOf(runs, [&] { return engine.wholeSpeechSeconds(message); });
+
+    EngineSettings faster = settings;
+    faster.rate = 1.5;
+    figures.rateChangeSeconds = switchSeconds(engine, settings, faster, runs);
+    EngineSettings higher = settings;
+    higher.pitch = 2.0;
+    figures.pitchChangeSeconds = switchSeconds(engine, settings, higher, runs);
+    EngineSettings other = settings;
+    other.language = otherLanguage;
+    figures.languageSwitchSeconds = switchSeconds(engine, settings, other, runs);
+    return figures;
+}
+
+int measureFirstConfiguration(const std::string& database, const std::string& language)
+{
+    const Clock::time_point start = Clock::now();
+    SpeechEngine engine(database);
+    EngineSettings settings;
+    settings.language = language;
+    engine.configure(settings);
+    printFigureLine("first_configuration", secondsSince(start));
+    return 0;
+}
+
+int measureLongInput(const std::string& database, const std::string& language, const std::string& input)
+{
+    SpeechEngine engine(database);
+    EngineSettings settings;
+    settings.language = language;
+    engine.configure(settings);
+    // A short run first, as a configured engine in use has had.
+    engine.textRunSeconds({kFirstAudioSentences[0].text});
+    printFigureLine("text_run", engine.textRunSeconds({input}));
+    return 0;
+}
+
+int speakTexts(const std::string& database, const std::vector<LanguageText>& texts)
+{
+    SpeechEngine engine(database);
+    SpeechFigures total;
+    for (const LanguageText& text : texts)
+    {
+        EngineSettings settings;
+        settings.language = text.language;
+        engine.configure(settings);
+        const SpeechFigures figures = engine.speak(text.sentences);
+        total.audioSeconds += figures.audioSeconds;
+        total.samples += figures.samples;
+    }
+    printFigureLine("audio_seconds", total.audioSeconds);
+    printFigureLine("samples", static_cast<double>(total.samples));
+    return 0;
+}
+
+} }
