@@ -17,6 +17,8 @@ const CountedSentence kFirstAudioSentences[3] = {
 
 const char* const kBelarusianSentence = "Добры дзень, як вашы справы?";
 
+const char* const kMessageOfBothLanguages = "Мама.";
+
 namespace {
 
 // The UTF-8 characters of a text, each as its bytes.

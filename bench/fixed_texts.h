@@ -21,6 +21,9 @@ extern const CountedSentence kFirstAudioSentences[3];
 // A Belarusian sentence, for speaking in both languages.
 extern const char* const kBelarusianSentence;
 
+// A one-word message of the same letters in Russian and in Belarusian.
+extern const char* const kMessageOfBothLanguages;
+
 // Long inputs that must not make the text path slow.
 
 // The words of `text` in turn, from the first again after the last, joined

@@ -86,7 +86,7 @@ double wrapperSpeakSeconds(sapi::Engine& engine)
 {
     FirstChunkSink sink;
     const Clock::time_point start = Clock::now();
-    engine.Speak(Utf8ToWide(kFirstAudioSentences[0].text), sink);
+    engine.Speak(Utf8ToWide(kMessageOfBothLanguages), sink);
     return secondsSince(start);
 }
 

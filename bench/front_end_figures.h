@@ -11,9 +11,9 @@ namespace veltra { namespace bench {
 //   Speak call to the first audio bytes written to the host's site, for
 //   each first-audio sentence ("object.first_audio.WORDS"), and a whole
 //   Speak of the one-word message ("object.whole_speak");
-// - through the engine wrapper: what the first Speak after a change of the
-//   rate, the pitch or the language costs more than the Speak after it with
-//   the same settings ("wrapper.rate_change", "wrapper.pitch_change",
+// - through the engine wrapper: what the first Speak of a one-word message
+//   after a change of the rate, the pitch or the language costs more than
+//   the Speak after it with the same settings ("wrapper.rate_change", "wrapper.pitch_change",
 //   "wrapper.language_switch").
 //
 // The front-end keeps its engine until the process ends, so this is a

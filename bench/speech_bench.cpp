@@ -218,12 +218,14 @@ std::vector<Figure> speedFigures(const EngineFigures& engine, const StockFigures
     const double whole = engine.audioSeconds / (engine.speechTextSeconds + engine.synthesisSeconds);
     const double stockSpeed = stock.audioSeconds / stock.seconds;
     const char* const name = "text to speech, whole path, audio s per s";
-    return {
+    std::vector<Figure> figures = {
         compared(figure(name, whole, 1, {Goal::TimesOther, 4}), "stock hts_engine", stockSpeed),
-        compared(figure(name, whole, 1), "espeak-ng", espeak ? std::optional<double>(espeak->realTime) : std::nullopt),
         compared(figure("synthesis alone, audio s per s", engine.audioSeconds / engine.synthesisSeconds, 1),
                  "stock hts_engine", stockSpeed),
     };
+    if (espeak)
+        figures.push_back(compared(figure(name, whole, 1), "espeak-ng", espeak->realTime));
+    return figures;
 }
 
 std::vector<Figure> latencyFigures(const EngineFigures& engine, const ChildFigures& children,
@@ -234,9 +236,10 @@ std::vector<Figure> latencyFigures(const EngineFigures& engine, const ChildFigur
     for (std::size_t i = 0; i < std::size(kFirstAudioSentences); ++i)
     {
         const std::string words = std::to_string(kFirstAudioSentences[i].words);
-        figures.push_back(milliseconds("first audio, engine, " + words + " words", engine.firstAudioSeconds[i],
+        const std::string sentence = words == "1" ? "one word" : words + " words";
+        figures.push_back(milliseconds("first audio, engine, " + sentence, engine.firstAudioSeconds[i],
                                        firstAudioGoals[i]));
-        figures.push_back(milliseconds("first audio, engine object, " + words + " words",
+        figures.push_back(milliseconds("first audio, engine object, " + sentence,
                                        figureOf(children.frontEnd, "object.first_audio." + words),
                                        firstAudioGoals[i]));
     }
