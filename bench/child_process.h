@@ -6,7 +6,9 @@
 namespace veltra { namespace bench {
 
 // What a finished child process left: its standard output, its exit status,
-// the wall-clock seconds from start to exit and its peak resident memory.
+// the wall-clock seconds from start to exit and its peak resident memory as
+// wait4 reports it (which counts the memory of the process that started it:
+// see peak_memory.h).
 struct ChildRun
 {
     std::string output;

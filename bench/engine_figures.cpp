@@ -2,6 +2,7 @@
 
 #include "figure_lines.h"
 #include "fixed_texts.h"
+#include "peak_memory.h"
 #include "speech_engine.h"
 #include "stopwatch.h"
 
@@ -109,6 +110,7 @@ int speakTexts(const std::string& database, const std::vector<LanguageText>& tex
     }
     printFigureLine("audio_seconds", total.audioSeconds);
     printFigureLine("samples", static_cast<double>(total.samples));
+    printFigureLine("peak_resident_kib", static_cast<double>(ownPeakResidentKiB()));
     return 0;
 }
 

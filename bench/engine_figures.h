@@ -39,9 +39,9 @@ EngineFigures measureEngine(const std::string& database, const std::string& lang
 int measureFirstConfiguration(const std::string& database, const std::string& language);
 // - "text_run": the text run of one long input, up to speech chunks;
 int measureLongInput(const std::string& database, const std::string& language, const std::string& input);
-// - "audio_seconds" and "samples": speaking each text in its language in
-//   turn, one sentence a run, chunk by chunk (the figure the bench wants is
-//   the process's peak resident memory).
+// - "audio_seconds", "samples" and "peak_resident_kib": speaking each text
+//   in its language in turn, one sentence a run, chunk by chunk, and the
+//   process's peak resident memory.
 struct LanguageText
 {
     std::string language;

@@ -3,6 +3,7 @@
 #include "bench_text.h"
 
 #include <string>
+#include <vector>
 
 namespace veltra { namespace bench {
 
@@ -20,8 +21,11 @@ struct EspeakFigures
 };
 
 // `program` speaks `language`; `textPath` is the text file whose sentences
-// `text` holds. Throws std::runtime_error when espeak-ng fails.
+// `text` holds. The text-to-speech run goes through `intermediary`, the
+// command of a small process that reports the seconds and the peak memory
+// of the command after it (see peak_memory.h). Throws std::runtime_error
+// when espeak-ng fails.
 EspeakFigures measureEspeak(const std::string& program, const std::string& language, const std::string& textPath,
-                            const BenchText& text, int runs);
+                            const BenchText& text, int runs, const std::vector<std::string>& intermediary);
 
 } }

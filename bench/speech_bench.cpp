@@ -9,7 +9,8 @@
 // voice front-end gives it. docs/performance.md tells what each figure
 // measures. Figures that need a fresh process, or the front-end (which keeps
 // its engine until the process ends), come from child processes of this
-// program, started with `--child MODE`.
+// program, started with `--child MODE`; `--peak-of COMMAND...` runs another
+// program and reports its peak memory (see peak_memory.h).
 #include "bench_text.h"
 #include "child_process.h"
 #include "engine_figures.h"
@@ -18,6 +19,7 @@
 #include "figure_table.h"
 #include "fixed_texts.h"
 #include "front_end_figures.h"
+#include "peak_memory.h"
 #include "stock_synthesiser.h"
 #include "stopwatch.h"
 
@@ -38,6 +40,9 @@ constexpr const char* kUsage =
     "usage: speech_bench --db DATABASE --text TEXT [--lang ru] [--other-lang be] [--espeak PROGRAM] [--runs N] "
     "[--memory-words N,...] [--long-words N] [--time-limit SECONDS]";
 
+// The first argument that makes this program report another one's peak memory.
+constexpr const char* kPeakOf = "--peak-of";
+
 // Fresh processes of the first-configuration figure.
 constexpr int kFirstConfigurationRuns = 5;
 
@@ -51,7 +56,7 @@ struct Options
     int runs = 21;
     std::vector<std::size_t> memoryWords = {5000, 20000};
     std::size_t longWords = 8000;
-    double timeLimit = 30.0;
+    double timeLimit = 60.0;
     // Set in a child process: what it measures, and its argument.
     std::string child;
     std::string childArgument;
@@ -137,7 +142,7 @@ ChildRun runSelf(const Options& options, const std::string& mode, const std::str
     return run;
 }
 
-double mebibytes(long kibibytes)
+double mebibytes(double kibibytes)
 {
     return kibibytes / 1024.0;
 }
@@ -301,16 +306,16 @@ std::vector<Figure> memoryFigures(const Options& options, const ChildFigures& ch
                                   const std::optional<EspeakFigures>& espeak)
 {
     std::vector<Figure> figures = {compared(
-        figure("peak resident memory, both voices, MiB", mebibytes(children.bothLanguages.peakResidentKiB), 1,
+        figure("peak resident memory, both voices, MiB",
+               mebibytes(figureOf(parseFigureLines(children.bothLanguages.output), "peak_resident_kib")), 1,
                {Goal::AtMost, 40}),
         "espeak-ng", espeak ? std::optional<double>(mebibytes(espeak->peakResidentKiB)) : std::nullopt)};
     for (std::size_t i = 0; i < children.memory.size(); ++i)
     {
-        const ChildRun& run = children.memory[i];
+        const FigureLines spoken = parseFigureLines(children.memory[i].output);
         Figure row = figure("peak resident memory, speaking " + std::to_string(options.memoryWords[i]) + " words, MiB",
-                            mebibytes(run.peakResidentKiB), 1);
-        row.note = std::to_string(static_cast<long>(figureOf(parseFigureLines(run.output), "audio_seconds"))) +
-                   " s of audio";
+                            mebibytes(figureOf(spoken, "peak_resident_kib")), 1);
+        row.note = std::to_string(static_cast<long>(figureOf(spoken, "audio_seconds"))) + " s of audio";
         figures.push_back(row);
     }
     return figures;
@@ -325,7 +330,8 @@ int bench(const Options& options)
     const ChildFigures children = measureChildren(options);
     std::optional<EspeakFigures> espeak;
     if (isProgramAvailable(options.espeak))
-        espeak = measureEspeak(options.espeak, options.language, options.text, text, options.runs);
+        espeak = measureEspeak(options.espeak, options.language, options.text, text, options.runs,
+                               {"/proc/self/exe", kPeakOf});
 
     std::vector<Figure> figures;
     for (const std::vector<Figure>& part :
@@ -355,6 +361,8 @@ int main(int argc, char** argv)
 {
     try
     {
+        if (argc > 2 && std::string(argv[1]) == kPeakOf)
+            return reportProgramPeak(std::vector<std::string>(argv + 2, argv + argc));
         const Options options = parseOptions(argc, argv);
         return options.child.empty() ? bench(options) : runAsChild(options);
     }
