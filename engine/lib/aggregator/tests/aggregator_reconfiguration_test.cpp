@@ -22,15 +22,6 @@ namespace {
 class AggregatorReconfigurationTest : public ::testing::Test, public test::AggregatorFixture
 {
 protected:
-    std::vector<std::uint8_t> speechOf(Aggregator& aggregator, const char* text)
-    {
-        aggregator.run(text);
-        std::vector<std::uint8_t> bytes;
-        for (std::size_t i = 0; i < aggregator.getSpeechChunkCount(); ++i)
-            aggregator.synthesiseSpeechChunk(i, bytes);
-        return bytes;
-    }
-
     // Configures and counts the resources made and the resources taken again.
     void configure(Aggregator& aggregator, const char* language, const char* rate, const char* pitch = "0")
     {

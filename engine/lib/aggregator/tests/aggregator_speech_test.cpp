@@ -39,16 +39,6 @@ public:
 
 class AggregatorSpeechTest : public ::testing::Test, public test::AggregatorFixture
 {
-protected:
-    // The bytes of every chunk of the text, in order.
-    std::vector<std::uint8_t> speechOf(Aggregator& aggregator, const char* text)
-    {
-        aggregator.run(text);
-        std::vector<std::uint8_t> bytes;
-        for (std::size_t i = 0; i < aggregator.getSpeechChunkCount(); ++i)
-            aggregator.synthesiseSpeechChunk(i, bytes);
-        return bytes;
-    }
 };
 
 TEST_F(AggregatorSpeechTest, SpeechNeedsALabToSpeechProcessor)

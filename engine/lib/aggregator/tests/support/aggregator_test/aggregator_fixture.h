@@ -9,6 +9,8 @@
 #include <core/data/token_description.h>
 #include <core/processor/processor_config.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -83,6 +85,16 @@ public:
         TokenDescriptionList output = descriptions();
         aggregator.run(input, output);
         return output;
+    }
+
+    // The bytes of every speech chunk of the text, in order.
+    static std::vector<std::uint8_t> speechOf(Aggregator& aggregator, const char* text)
+    {
+        aggregator.run(text);
+        std::vector<std::uint8_t> bytes;
+        for (std::size_t i = 0; i < aggregator.getSpeechChunkCount(); ++i)
+            aggregator.synthesiseSpeechChunk(i, bytes);
+        return bytes;
     }
 
     // "Type(leaf=value, ...)" per description, in order and separated by
