@@ -6,6 +6,7 @@
 #include <core/data/token_list.h>
 #include <core/data/token_rt.h>
 #include <base_test/engine_environment.h>
+#include <base_test/small_stack.h>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,36 @@ TEST_F(TokenListTest, DestructionRemovesEveryTokenInOrderAndFreesMemory)
         listener.events.clear();
     }
     EXPECT_EQ(listener.events, (std::vector<std::string>{"-a", "-b", "-c"}));
+    EXPECT_EQ(tokens.allocatedSize(), before);
+}
+
+// A removed token keeps its links. Tokens removed from the right end while
+// something else still holds them form a chain through their back links,
+// which the last holder's release frees token after token; that must not
+// nest one call per token. On a 256 KiB stack a recursive release of
+// 200,000 tokens would overflow long before the end.
+TEST_F(TokenListTest, LongChainsAreReleasedWithoutDeepRecursion)
+{
+    struct Quiet : TokenListActionListener
+    {
+        void onAddAfter(const TokenPtr<TokenBase>&, const TokenPtr<TokenBase>&) override {}
+        void onRemove(const TokenPtr<TokenBase>&) override {}
+    } quiet;
+    const std::size_t before = tokens.allocatedSize();
+    test::runOnSmallStack(256 * 1024, [&] {
+        std::vector<TokenPtr<TokenBase>> held;
+        {
+            TokenList list(env.allocator, quiet);
+            for (int i = 0; i < 200000; ++i)
+                list.addBefore(nullptr, w(""));
+            for (TokenList::Ptr t = list.first(); t; t = list.findR<TokenBase>(t))
+                held.push_back(t);
+            for (TokenList::Ptr t = list.last(); t;)
+                t = list.removeL(TokenBase::mask(), t);
+        }
+        for (TokenPtr<TokenBase>& t : held)
+            t.reset();
+    });
     EXPECT_EQ(tokens.allocatedSize(), before);
 }
 
