@@ -26,6 +26,20 @@ double switchSeconds(SpeechEngine& engine, const EngineSettings& first, const En
     return medianOf(runs, [&] { return engine.configure(run++ % 2 == 0 ? first : second); });
 }
 
+// The first audio of each first-audio sentence, in order; the first run of
+// each sentence warms the caches, the runs after it count.
+std::vector<double> firstAudioFigures(SpeechEngine& engine, int runs)
+{
+    std::vector<double> figures;
+    for (const CountedSentence& sentence : kFirstAudioSentences)
+    {
+        engine.firstAudioSeconds(sentence.text, firstAudioSamples(engine));
+        figures.push_back(
+            medianOf(runs, [&] { return engine.firstAudioSeconds(sentence.text, firstAudioSamples(engine)); }));
+    }
+    return figures;
+}
+
 }
 
 EngineFigures measureEngine(const std::string& database, const std::string& language,
@@ -49,13 +63,7 @@ EngineFigures measureEngine(const std::string& database, const std::string& lang
     figures.synthesisSeconds = speech.synthesisSeconds;
     figures.audioSeconds = speech.audioSeconds;
 
-    // The first run of each sentence warms the caches; the runs after it count.
-    for (const CountedSentence& sentence : kFirstAudioSentences)
-    {
-        engine.firstAudioSeconds(sentence.text, firstAudioSamples(engine));
-        figures.firstAudioSeconds.push_back(
-            medianOf(runs, [&] { return engine.firstAudioSeconds(sentence.text, firstAudioSamples(engine)); }));
-    }
+    figures.firstAudioSeconds = firstAudioFigures(engine, runs);
     const char* const message = kFirstAudioSentences[0].text;
     engine.wholeSpeechSeconds(message);
     figures.wholeSpeechSeconds = medianOf(runs, [&] { return engine.wholeSpeechSeconds(message); });
@@ -80,6 +88,18 @@ int measureFirstConfiguration(const std::string& database, const std::string& la
     settings.language = language;
     engine.configure(settings);
     printFigureLine("first_configuration", secondsSince(start));
+    return 0;
+}
+
+int measureFirstAudio(const std::string& database, const std::string& language, int runs)
+{
+    SpeechEngine engine(database);
+    EngineSettings settings;
+    settings.language = language;
+    engine.configure(settings);
+    const std::vector<double> figures = firstAudioFigures(engine, runs);
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        printFigureLine("engine.first_audio." + std::to_string(kFirstAudioSentences[i].words), figures[i]);
     return 0;
 }
 

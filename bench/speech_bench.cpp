@@ -115,6 +115,8 @@ int runAsChild(const Options& options)
 {
     if (options.child == "first-configuration")
         return measureFirstConfiguration(options.database, options.language);
+    if (options.child == "first-audio")
+        return measureFirstAudio(options.database, options.language, options.runs);
     if (options.child == "long-input")
         return measureLongInput(options.database, options.language, longInput(options, options.childArgument));
     if (options.child == "speak-words")
