@@ -4,6 +4,7 @@
 #include <base/data_branch.h>
 #include <base/string/istring_stream.h>
 #include <core/data/token_list.h>
+#include <core/processor/acoustic/generation/parameter_generation.h>
 #include <core/processor/acoustic/tools/chunk_frames.h>
 #include <core/processor/acoustic/tools/loaded_voice.h>
 #include <core/processor/acoustic/tools/speech_sample.h>
@@ -173,7 +174,7 @@ void LabToSpeechProcessor::generateParameters(const labToSpeech::SpeechChunk& ch
         labels.push_back(const_cast<char*>(label.c_str()));
     checkSynthesised(
         HTS_Engine_generate_state_sequence_from_strings(m_synthesiser, labels.data(), labels.size()) == TRUE &&
-        HTS_Engine_generate_parameter_sequence(m_synthesiser) == TRUE);
+        generation::generateParameterSequence(allocator(), *m_synthesiser, vocoder::bestInstructionSet()));
 }
 
 void LabToSpeechProcessor::checkSynthesised(bool synthesised)

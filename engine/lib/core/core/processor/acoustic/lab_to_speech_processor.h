@@ -30,10 +30,11 @@ class VoiceResource;
 //
 // The voice's resource holds the voice loaded into its synthesiser, shared
 // by every processor made with it: a processor applies its own settings
-// before each synthesis. hts_engine generates the states and parameters of
-// a chunk; our vocoder (vocoder::MlsaVocoder) turns them into samples frame
-// by frame, so the stream's first block comes while the rest is still to
-// be made.
+// before each synthesis. hts_engine generates the states of a chunk; our
+// parameter generation (generation::generateParameterSequence) makes its
+// parameters, and our vocoder (vocoder::MlsaVocoder) turns them into
+// samples frame by frame, so the stream's first block comes while the rest
+// is still to be made.
 class LabToSpeechProcessor : public ProcessorBase
 {
 public:

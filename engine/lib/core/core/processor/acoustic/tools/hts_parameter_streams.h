@@ -1,6 +1,7 @@
 #pragma once
 
-// hts_engine 1.10 exports the accessors of its generated parameter streams
+// hts_engine 1.10 exports the accessors of its generated parameter streams,
+// and the allocation functions whose memory its HTS_PStreamSet_clear frees,
 // without declaring them in its public header; these are their declarations
 // from the library's own (HTS_hidden.h).
 
@@ -15,5 +16,8 @@ double HTS_PStreamSet_get_parameter(HTS_PStreamSet* pss, size_t stream_index, si
 double* HTS_PStreamSet_get_parameter_vector(HTS_PStreamSet* pss, size_t stream_index, size_t frame_index);
 HTS_Boolean HTS_PStreamSet_get_msd_flag(HTS_PStreamSet* pss, size_t stream_index, size_t frame_index);
 HTS_Boolean HTS_PStreamSet_is_msd(HTS_PStreamSet* pss, size_t stream_index);
+
+void* HTS_calloc(const size_t num, const size_t size);
+double** HTS_alloc_matrix(size_t x, size_t y);
 
 }

@@ -1,0 +1,25 @@
+// Compiled with AVX2 enabled (see the library's CMakeLists.txt); called only
+// on processors that have it.
+#if defined(__x86_64__) || defined(__i386__)
+
+#include <core/processor/acoustic/generation/mlpg.h>
+
+#include <core/processor/acoustic/generation/mlpg_kernel.h>
+
+namespace tts { namespace engine { namespace generation {
+
+namespace {
+
+// Four lanes in one 256-bit register, aligned as a double.
+using Avx2Lanes = double __attribute__((vector_size(4 * sizeof(double)), aligned(sizeof(double))));
+
+}
+
+void generateStreamAvx2(const GenerationStream& stream, AllocatorBase& allocator)
+{
+    generateStreamWith<Avx2Lanes>(stream, allocator);
+}
+
+} } }
+
+#endif

@@ -1,0 +1,25 @@
+// Compiled with AVX-512F enabled (see the library's CMakeLists.txt); called
+// only on processors that have it.
+#if defined(__x86_64__) || defined(__i386__)
+
+#include <core/processor/acoustic/generation/mlpg.h>
+
+#include <core/processor/acoustic/generation/mlpg_kernel.h>
+
+namespace tts { namespace engine { namespace generation {
+
+namespace {
+
+// Eight lanes in one 512-bit register, aligned as a double.
+using Avx512Lanes = double __attribute__((vector_size(8 * sizeof(double)), aligned(sizeof(double))));
+
+}
+
+void generateStreamAvx512(const GenerationStream& stream, AllocatorBase& allocator)
+{
+    generateStreamWith<Avx512Lanes>(stream, allocator);
+}
+
+} } }
+
+#endif
