@@ -126,6 +126,8 @@ inline std::vector<DamagedVoice> damagedVoices(const std::string& voice)
         {"a huge pdf count", edit().word("DURATION_PDF:", 0, 0xFFFFFFFF).bytes(), badSize},
         {"a window count beyond its coefficients", edit().replace("3 1.0 -2.0 1.0", "9 1.0 -2.0 1.0").bytes(), badWindow},
         {"a negative window count", edit().replace("1 1.0\n", "-11.0\n").bytes(), badWindow},
+        {"a window of two coefficients", edit().replace("3 -0.5 0.0 0.5", "2 -0.5 0.5    ").bytes(),
+         "a window has an even number of coefficients"},
         {"a leaf beyond the pdf count", edit().replace("\"dur_s2_4\"", "\"dur_s2_9\"").bytes(),
          "a tree leaf names a pdf beyond its tree's pdf count"},
         {"a leaf of pdf 0", edit().replace("\"dur_s2_4\"", "\"dur_s2_0\"").bytes(), "a tree branch leads to no leaf"},

@@ -68,18 +68,23 @@ bool isReadableGvOffContext(std::string_view context)
 }
 
 // The synthesiser allocates as many coefficients as a window's first number
-// says, and reads that many.
-bool isWindow(std::string_view file)
+// says, and reads that many. The parameter generation takes a window to
+// reach as far back as ahead: with an even number it would read past the
+// last one.
+const char* windowProblem(std::string_view file)
 {
     HtsTextReader reader(file);
     const std::optional<std::string_view> count = reader.token();
     int expected = 0;
-    if (!count || !htsNumber(*count, expected) || expected < 1)
-        return false;
-    int coefficients = 0;
-    while (reader.token())
-        ++coefficients;
-    return !reader.isDamaged() && coefficients == expected;
+    int coefficients = -1;
+    if (count && htsNumber(*count, expected) && expected >= 1)
+        for (coefficients = 0; reader.token();)
+            ++coefficients;
+    if (reader.isDamaged() || coefficients != expected)
+        return "a window is not a coefficient count and that many coefficients";
+    if (expected % 2 == 0)
+        return "a window has an even number of coefficients";
+    return nullptr;
 }
 
 }
@@ -159,8 +164,8 @@ const char* HtsVoiceCheck::checkFiles(const HtsVoiceHeader& header)
                 return problem;
             if (!file)
                 return "STREAM_WIN names fewer windows than NUM_WINDOWS";
-            if (!isWindow(*file))
-                return "a window is not a coefficient count and that many coefficients";
+            if (const char* problem = windowProblem(*file))
+                return problem;
         }
         if (const char* problem = fileAt(stream.pdf, pdfs))
             return problem;

@@ -30,7 +30,8 @@ class HtsVoiceHeader;
 // - every position "first-last" inside the data; the duration pdfs, each
 //   stream's pdfs and windows, and the global variance pdfs of the streams
 //   that use them, present;
-// - windows: a coefficient count and that many coefficients;
+// - windows: a coefficient count and that many coefficients, an odd number
+//   (a window reaches as far back as ahead);
 // - trees (HtsTreeFile): readable, every branch ending in a leaf, each state
 //   with a tree for every label, leaves within their tree's pdf count;
 // - pdfs: a positive count per tree, then exactly that many pdfs of vector
