@@ -4,6 +4,7 @@
 #include <core/processor/acoustic/tools/temporary_voice_file.h>
 #include <base_test/engine_environment.h>
 #include <core_test/damaged_voices.h>
+#include <core_test/synthesis_condition.h>
 #include <core_test/voice_data.h>
 
 #include <HTS_engine.h>
@@ -20,32 +21,13 @@ using vocoder::InstructionSet;
 
 namespace {
 
-// The synthesiser's settings that change the state sequence or the
-// parameter generation.
-struct Condition
-{
-    const char* name;
-    double halfTones;
-    double speed;
-    double logF0MsdThreshold;
-    double gvWeight;
+// Settings that change the state sequence or the parameter generation.
+const test::SynthesisCondition kConditions[] = {
+    {"as loaded"},
+    {"higher, faster", 0.0, 0.0, 3.0, 1.3},
+    {"fewer voiced frames, weaker global variance", 0.0, 0.0, 0.0, 1.0, 0.9, 0.5},
+    {"slower, more voiced frames, global variance weighed zero", 0.0, 0.0, 0.0, 0.8, 0.1, 0.0},
 };
-
-const Condition kConditions[] = {
-    {"as loaded", 0.0, 1.0, 0.5, 1.0},
-    {"higher, faster", 3.0, 1.3, 0.5, 1.0},
-    {"fewer voiced frames, weaker global variance", 0.0, 1.0, 0.9, 0.5},
-    {"slower, more voiced frames, global variance weighed zero", 0.0, 0.8, 0.1, 0.0},
-};
-
-void apply(HTS_Engine& synthesiser, const Condition& condition)
-{
-    HTS_Engine_add_half_tone(&synthesiser, condition.halfTones);
-    HTS_Engine_set_speed(&synthesiser, condition.speed);
-    HTS_Engine_set_msd_threshold(&synthesiser, 1, condition.logF0MsdThreshold);
-    for (std::size_t stream = 0; stream < HTS_Engine_get_nstream(&synthesiser); ++stream)
-        HTS_Engine_set_gv_weight(&synthesiser, stream, condition.gvWeight);
-}
 
 void appendBytes(std::string& bytes, const void* data, std::size_t size)
 {
@@ -92,7 +74,7 @@ protected:
             {"one pause", {lines.front()}},
             {"three labels", {lines.begin(), lines.begin() + 3}},
         };
-        for (const Condition& condition : kConditions)
+        for (const test::SynthesisCondition& condition : kConditions)
             for (const auto& [chunkName, chunkLines] : chunks)
             {
                 apply(synthesiser, condition);

@@ -4,6 +4,7 @@
 #include <core/processor/acoustic/tools/speech_sample.h>
 #include <base_test/engine_environment.h>
 #include <core_test/damaged_voices.h>
+#include <core_test/synthesis_condition.h>
 #include <core_test/voice_data.h>
 
 #include <HTS_engine.h>
@@ -24,29 +25,11 @@ using vocoder::InstructionSet;
 
 namespace {
 
-// The synthesiser's settings for one synthesis.
-struct Condition
-{
-    const char* name;
-    double beta;
-    double volumeDecibels;
-    double halfTones;
-    double speed;
-};
-
-const Condition kConditions[] = {
+const test::SynthesisCondition kConditions[] = {
     {"as loaded", 0.0, 0.0, 0.0, 1.0},
     {"postfilter", 0.4, 0.0, 0.0, 1.0},
     {"louder, higher, faster", 0.0, 6.0, 3.0, 1.3},
 };
-
-void apply(HTS_Engine& synthesiser, const Condition& condition)
-{
-    HTS_Engine_set_beta(&synthesiser, condition.beta);
-    HTS_Engine_set_volume(&synthesiser, condition.volumeDecibels);
-    HTS_Engine_add_half_tone(&synthesiser, condition.halfTones);
-    HTS_Engine_set_speed(&synthesiser, condition.speed);
-}
 
 using Samples = std::vector<std::int16_t>;
 
@@ -102,7 +85,7 @@ protected:
         ASSERT_NE(loaded.synthesiser(), nullptr) << voiceName;
         HTS_Engine& synthesiser = *loaded.synthesiser();
         Labels labels(lines);
-        for (const Condition& condition : kConditions)
+        for (const test::SynthesisCondition& condition : kConditions)
         {
             apply(synthesiser, condition);
             const Samples expected = engineSamples(synthesiser, labels);
