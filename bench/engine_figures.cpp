@@ -6,6 +6,8 @@
 #include "speech_engine.h"
 #include "stopwatch.h"
 
+#include <ctime>
+
 namespace veltra { namespace bench {
 
 namespace {
@@ -26,16 +28,32 @@ double switchSeconds(SpeechEngine& engine, const EngineSettings& first, const En
     return medianOf(runs, [&] { return engine.configure(run++ % 2 == 0 ? first : second); });
 }
 
+// The first audio of a sentence: the median of its times, and of the
+// processor time the runs took (which other programs on the machine
+// distort less).
+struct FirstAudio
+{
+    double seconds = 0.0;
+    double processorSeconds = 0.0;
+};
+
 // The first audio of each first-audio sentence, in order; the first run of
 // each sentence warms the caches, the runs after it count.
-std::vector<double> firstAudioFigures(SpeechEngine& engine, int runs)
+std::vector<FirstAudio> firstAudioFigures(SpeechEngine& engine, int runs)
 {
-    std::vector<double> figures;
+    std::vector<FirstAudio> figures;
     for (const CountedSentence& sentence : kFirstAudioSentences)
     {
         engine.firstAudioSeconds(sentence.text, firstAudioSamples(engine));
-        figures.push_back(
-            medianOf(runs, [&] { return engine.firstAudioSeconds(sentence.text, firstAudioSamples(engine)); }));
+        std::vector<double> seconds;
+        std::vector<double> processorSeconds;
+        for (int run = 0; run < runs; ++run)
+        {
+            const std::clock_t start = std::clock();
+            seconds.push_back(engine.firstAudioSeconds(sentence.text, firstAudioSamples(engine)));
+            processorSeconds.push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        }
+        figures.push_back({median(seconds), median(processorSeconds)});
     }
     return figures;
 }
@@ -63,7 +81,8 @@ EngineFigures measureEngine(const std::string& database, const std::string& lang
     figures.synthesisSeconds = speech.synthesisSeconds;
     figures.audioSeconds = speech.audioSeconds;
 
-    figures.firstAudioSeconds = firstAudioFigures(engine, runs);
+    for (const FirstAudio& firstAudio : firstAudioFigures(engine, runs))
+        figures.firstAudioSeconds.push_back(firstAudio.seconds);
     const char* const message = kFirstAudioSentences[0].text;
     engine.wholeSpeechSeconds(message);
     figures.wholeSpeechSeconds = medianOf(runs, [&] { return engine.wholeSpeechSeconds(message); });
@@ -97,9 +116,13 @@ int measureFirstAudio(const std::string& database, const std::string& language, 
     EngineSettings settings;
     settings.language = language;
     engine.configure(settings);
-    const std::vector<double> figures = firstAudioFigures(engine, runs);
+    const std::vector<FirstAudio> figures = firstAudioFigures(engine, runs);
     for (std::size_t i = 0; i < figures.size(); ++i)
-        printFigureLine("engine.first_audio." + std::to_string(kFirstAudioSentences[i].words), figures[i]);
+    {
+        const std::string words = std::to_string(kFirstAudioSentences[i].words);
+        printFigureLine("engine.first_audio." + words, figures[i].seconds);
+        printFigureLine("engine.first_audio_processor." + words, figures[i].processorSeconds);
+    }
     return 0;
 }
 

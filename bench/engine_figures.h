@@ -37,9 +37,10 @@ EngineFigures measureEngine(const std::string& database, const std::string& lang
 // figure lines (figure_lines.h):
 // - "first_configuration": constructing the engine and configuring it;
 int measureFirstConfiguration(const std::string& database, const std::string& language);
-// - "engine.first_audio.N": the first audio of the first-audio sentence of
-//   N words (median of `runs`), measured by itself: the quick way to follow
-//   this one figure (`speech_bench ... --child first-audio`);
+// - "engine.first_audio.N" and "engine.first_audio_processor.N": the first
+//   audio of the first-audio sentence of N words (median of `runs`), and the
+//   processor time of those runs (median), measured by themselves: the quick
+//   way to follow this one figure (`speech_bench ... --child first-audio`);
 int measureFirstAudio(const std::string& database, const std::string& language, int runs);
 // - "text_run": the text run of one long input, up to speech chunks;
 int measureLongInput(const std::string& database, const std::string& language, const std::string& input);
