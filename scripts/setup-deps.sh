@@ -20,6 +20,8 @@ packages=(
   libsqlite3-dev
   python3
   libpugixml-dev
+  # the user dictionary's regular expressions in the SAPI front-end
+  libpcre2-dev
   libhtsengine-dev
   htsengine
   # Unicode classes, case and normalisation of the SAPI front-end's text preprocessing

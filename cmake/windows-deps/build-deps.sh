@@ -39,6 +39,21 @@ ensure_source_index() {
   "${sudo_cmd[@]}" apt-get update -q >&2
 }
 
+# Downloads the newest version of the Debian source package PACKAGE that the
+# archive still has into the current folder: an index may list a version
+# whose files the archive no longer holds.
+download_source() {
+  local package=$1 version
+  for version in $(apt-cache showsrc "$package" | sed -n 's/^Version: //p' | sort -Vr); do
+    if apt-get source --download-only -q "$package=$version" >&2; then
+      return
+    fi
+    rm -f ./*
+  done
+  echo "build-deps.sh: no version of the source package '$package' could be downloaded" >&2
+  exit 1
+}
+
 # Prints the folder of the Debian source package PACKAGE, unpacked with
 # Debian's patches applied; it is downloaded only when no copy is cached.
 debian_source() {
@@ -46,7 +61,7 @@ debian_source() {
   mkdir -p "$downloads"
   if ! ls "$downloads"/*.dsc >/dev/null 2>&1; then
     ensure_source_index "$package"
-    (cd "$downloads" && apt-get source --download-only -q "$package" >&2)
+    (cd "$downloads" && download_source "$package")
   fi
   dsc=$(ls "$downloads"/*.dsc | sort -V | tail -n 1)
   tree=$sources/$(basename "$dsc" .dsc)
@@ -76,6 +91,7 @@ sqlite_amalgamation() {
 
 sqlite=$(sqlite_amalgamation "$(debian_source sqlite3)")
 pugixml=$(debian_source pugixml)
+pcre2=$(debian_source pcre2)
 
 # hts_engine gets our patch in a copy of its tree of its own.
 hts_pristine=$(debian_source htsengine)
@@ -102,7 +118,7 @@ fi
 cmake -S "$recipe" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   "${launcher[@]}" -DCMAKE_INSTALL_PREFIX="$stage.partial" \
   -DSQLITE_AMALGAMATION_DIR="$sqlite" -DHTS_ENGINE_SOURCE_DIR="$hts_engine" \
-  -DPUGIXML_SOURCE_DIR="$pugixml" -DGOOGLETEST_SOURCE_DIR="$googletest" >/dev/null
+  -DPUGIXML_SOURCE_DIR="$pugixml" -DPCRE2_SOURCE_DIR="$pcre2" -DGOOGLETEST_SOURCE_DIR="$googletest" >/dev/null
 cmake --build "$build" -j2
 cmake --install "$build" >/dev/null
 mv "$stage.partial" "$stage"

@@ -1,7 +1,7 @@
 #include <sapi/character_loop.h>
 
+#include <sapi/own_markup.h>
 #include <sapi/platform/unicode.h>
-#include <sapi/tag_scanner.h>
 
 #include <cstdint>
 #include <utility>
@@ -31,15 +31,14 @@ CharacterLoop::CharacterLoop(const Language& language, int level, SentenceSink s
 bool CharacterLoop::Run(std::wstring_view text)
 {
     m_singleCharacter = text.size() == 1;
-    TagScanner tags(text);
-    // A tag leaves the class of the character before it in force.
+    // Own markup leaves the class of the character before it in force.
     CharacterClass previous = CC_SEPARATOR;
     for (std::size_t pos = 0; pos < text.size();)
     {
-        if (const std::size_t tag = tags.TagLengthAt(pos))
+        if (const std::size_t markup = OwnMarkupLengthAt(text, pos))
         {
-            m_output.append(text.substr(pos, tag));
-            pos += tag;
+            m_output.append(OwnMarkupContent(text, pos, markup));
+            pos += markup;
             continue;
         }
         const CharacterClass current = ClassOf(text[pos]);

@@ -11,8 +11,9 @@ namespace sapi {
 
 // The last step of the text preprocessing: letters, digits, symbols, stress
 // marks and blanks of a text become what the voice is to say, and the text
-// is cut into sentences after ".", "?", "!" and "…" before a blank. Markup
-// tags (TagScanner) are copied as they are.
+// is cut into sentences after ".", "?", "!" and "…" before a blank. The
+// output is engine markup: the front-end's own markup (own_markup.h) is
+// written as it stands, everything else as characters.
 class CharacterLoop
 {
 public:

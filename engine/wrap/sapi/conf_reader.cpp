@@ -36,19 +36,25 @@ std::size_t CharacterCount(const std::string& text)
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-// One line without its end; false at the end of the file. The buffer grows
-// with the line.
-bool ReadLine(std::FILE* file, std::string& line)
+// One line without its end, and whether it was longer than the longest
+// line, of which only the start is kept; false at the end of the input.
+bool ReadLine(const std::function<int()>& next, std::string& line, bool& tooLong)
 {
     line.clear();
+    tooLong = false;
+    bool any = false;
     int c;
-    while ((c = std::getc(file)) != EOF)
+    while ((c = next()) != EOF)
     {
+        any = true;
         if (c == '\n')
             return true;
-        line.push_back(static_cast<char>(c));
+        if (line.size() < ConfReader::kLongestLine)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
     }
-    return !line.empty();
+    return any;
 }
 
 }
@@ -79,15 +85,34 @@ void ConfReader::ReadFile(const std::wstring& path, IEventSink& sink)
         m_log.Write(L"Can't open file: %S.", std::generic_category().message(errno));
         return;
     }
-    m_fileName = narrowPath;
+    ReadLines(narrowPath, [&file] { return std::getc(file.get()); }, sink);
+}
+
+void ConfReader::ReadText(const std::string& name, std::string_view text, IEventSink& sink)
+{
+    std::size_t pos = 0;
+    ReadLines(name, [text, &pos] { return pos < text.size() ? static_cast<unsigned char>(text[pos++]) : EOF; }, sink);
+}
+
+void ConfReader::ReadLines(const std::string& name, const ByteSource& next, IEventSink& sink)
+{
+    m_fileName = name;
     // A file's options outside any section are never taken for the last
     // section of a file read before.
     m_section.clear();
     std::string line;
     line.reserve(kLineReserve);
-    for (unsigned number = 1; ReadLine(file.get(), line); ++number)
+    bool tooLong = false;
+    for (m_lineNumber = 1; ReadLine(next, line, tooLong); ++m_lineNumber)
     {
-        if (number == 1 && line.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
+        if (tooLong)
+        {
+            const std::string text = "Line too long (over " + std::to_string(kLongestLine) + " bytes), skipped: "
+                                   + m_fileName + ", " + std::to_string(m_lineNumber);
+            m_log.WriteError(kSourceFile, "ConfReader::ReadFile", kParseErrorLine, text.c_str());
+            continue;
+        }
+        if (m_lineNumber == 1 && line.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
             line.erase(0, kByteOrderMark.size());
         line = Trim(line);
         if (line.empty() || line.front() == '#' || line.front() == ';')
@@ -97,7 +122,7 @@ void ConfReader::ReadFile(const std::wstring& path, IEventSink& sink)
             break;
         if (result == PR_ERROR)
         {
-            const std::string text = "Parse error: " + m_fileName + ", " + std::to_string(number) + ", text: " + line;
+            const std::string text = "Parse error: " + m_fileName + ", " + std::to_string(m_lineNumber) + ", text: " + line;
             m_log.WriteError(kSourceFile, "ConfReader::ReadFile", kParseErrorLine, text.c_str());
         }
     }

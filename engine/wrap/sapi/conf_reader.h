@@ -2,7 +2,9 @@
 
 #include <sapi/file_log.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sapi {
@@ -25,6 +27,10 @@ public:
         ~IEventSink() = default;
     };
 
+    // A line longer than this many bytes (its end not counted) is logged
+    // and skipped: no line can cost more than this to read or to handle.
+    static constexpr std::size_t kLongestLine = 4096;
+
     explicit ConfReader(FileLog& log = FileLog::Instance());
 
     // Appends a folder (ending in the separator) unless it is listed already.
@@ -38,11 +44,19 @@ public:
     // parsed are logged; an exception of the sink passes to the caller.
     void ReadFile(const std::wstring& path, IEventSink& sink);
 
+    // Reads `text` as the contents of a file named `name` (for the log), as
+    // ReadFile reads a file.
+    void ReadText(const std::string& name, std::string_view text, IEventSink& sink);
+
     // The line being handled, as UTF-8. The section is "" until a section
     // line of the current file is read.
     const std::string& GetSection() const { return m_section; }
     const std::string& GetOption() const { return m_option; }
     const std::string& GetValue() const { return m_value; }
+    // The file being read (its path as UTF-8, or the name given to
+    // ReadText) and the number of its line being handled, from 1.
+    const std::string& GetFileName() const { return m_fileName; }
+    unsigned GetLineNumber() const { return m_lineNumber; }
 
 private:
     enum ParseResult
@@ -52,6 +66,10 @@ private:
         PR_ERROR
     };
 
+    // The next byte of the input, or EOF at its end.
+    using ByteSource = std::function<int()>;
+
+    void ReadLines(const std::string& name, const ByteSource& next, IEventSink& sink);
     ParseResult ParseLine(const std::string& line);
 
     FileLog& m_log;
@@ -60,6 +78,7 @@ private:
     std::string m_section;
     std::string m_option;
     std::string m_value;
+    unsigned m_lineNumber = 0;
 };
 
 }

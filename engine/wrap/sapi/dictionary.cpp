@@ -5,6 +5,7 @@
 #include <sapi/platform/wide_string.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 namespace sapi {
@@ -64,12 +65,22 @@ bool Dictionary::OnOption(ConfReader& reader)
     if (!IsAcceptable(key) || !IsAcceptable(value))
         return true;
 
-    Entry entry{value, std::nullopt, false, false};
+    Entry entry;
+    entry.value = value;
     if (value.size() > 1 && value.front() == kPatternMark)
     {
         entry.value = std::wstring(TrimBlanks(std::wstring_view(value).substr(1)));
         m_log.Write(L"re, opt: %s, val: %s", key, entry.value);
-        entry.pattern.emplace(key);
+        try
+        {
+            entry.pattern.emplace(key);
+        }
+        catch (const std::invalid_argument& error)
+        {
+            m_log.Write(L"%S, line %u: the pattern [%s] is left out: %S", reader.GetFileName(), reader.GetLineNumber(),
+                        key, error.what());
+            return true;
+        }
     }
     else
     {
@@ -97,25 +108,36 @@ std::size_t Dictionary::Count() const
     return m_entries.size();
 }
 
-std::size_t Dictionary::Apply(std::wstring& text) const
+std::size_t Dictionary::Apply(std::wstring& text)
 {
     m_log.Write(L"Replace: [%s]", text);
     if (m_entries.empty() || text.empty())
         return 0;
-    std::wstring result = text;
+    const std::size_t longestResult = text.size() * kGrowthFactor + kMostAddedCharacters;
     std::size_t count = 0;
-    for (const auto& [key, entry] : m_entries)
-        count += entry.pattern ? entry.pattern->ReplaceAll(result, entry.value) : ReplacePlain(result, key, entry);
-    text.swap(result);
+    for (auto& [key, entry] : m_entries)
+    {
+        if (entry.disabled)
+            continue;
+        const std::optional<std::size_t> replaced =
+            entry.pattern ? ReplacePattern(text, key, entry, longestResult) : ReplacePlain(text, key, entry, longestResult);
+        if (replaced)
+            count += *replaced;
+        else
+            m_log.Write(L"The entry [%s] is skipped: the text would grow beyond %u characters", key, static_cast<unsigned>(longestResult));
+    }
     return count;
 }
 
 // Left to right, each place at most once: the search goes on after the
 // inserted value, which is never searched again, and a place rejected for
 // its boundaries gives way to a match that starts inside it.
-std::size_t Dictionary::ReplacePlain(std::wstring& text, const std::wstring& key, const Entry& entry)
+std::optional<std::size_t> Dictionary::ReplacePlain(std::wstring& text, const std::wstring& key, const Entry& entry,
+                                                    std::size_t longestResult)
 {
+    std::wstring result;
     std::size_t count = 0;
+    std::size_t copied = 0;
     for (std::size_t pos = 0; pos < text.size();)
     {
         const std::size_t begin = text.find(key, pos);
@@ -124,18 +146,44 @@ std::size_t Dictionary::ReplacePlain(std::wstring& text, const std::wstring& key
         const std::size_t end = begin + key.size();
         const bool startsAtBoundary = !entry.startsWith || begin == 0 || IsWordBoundary(text[begin - 1]);
         const bool endsAtBoundary = !entry.endsWith || end == text.size() || IsWordBoundary(text[end]);
-        if (startsAtBoundary && endsAtBoundary)
-        {
-            text.replace(begin, key.size(), entry.value);
-            pos = begin + entry.value.size();
-            ++count;
-        }
-        else
+        if (!startsAtBoundary || !endsAtBoundary)
         {
             pos = begin + 1;
+            continue;
         }
+        result.append(text, copied, begin - copied).append(entry.value);
+        if (result.size() > longestResult)
+            return std::nullopt;
+        copied = end;
+        pos = end;
+        ++count;
     }
+    if (count == 0)
+        return 0;
+    result.append(text, copied, std::wstring::npos);
+    if (result.size() > longestResult)
+        return std::nullopt;
+    text.swap(result);
     return count;
+}
+
+std::optional<std::size_t> Dictionary::ReplacePattern(std::wstring& text, const std::wstring& key, Entry& entry,
+                                                      std::size_t longestResult)
+{
+    const DictionaryPattern::Result result = entry.pattern->ReplaceAll(text, entry.value, longestResult);
+    switch (result.outcome)
+    {
+    case DictionaryPattern::Outcome::REPLACED:
+        return result.count;
+    case DictionaryPattern::Outcome::TOO_LONG:
+        return std::nullopt;
+    case DictionaryPattern::Outcome::OVER_BUDGET:
+        break;
+    }
+    entry.disabled = true;
+    m_log.Write(L"The pattern [%s] exceeded its budget (%u steps on a text of %u characters) and is left out from now on",
+                key, static_cast<unsigned>(result.steps), static_cast<unsigned>(text.size()));
+    return 0;
 }
 
 }

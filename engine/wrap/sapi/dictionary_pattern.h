@@ -1,48 +1,74 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <regex>
+#include <memory>
 #include <string>
+
+struct pcre2_real_code_8;
 
 namespace sapi {
 
-// The key of a regular-expression entry of the user dictionary: an
-// ECMAScript pattern over wide texts, case-sensitive, compiled once when
-// the entry is read.
+// The key of a regular-expression entry of the user dictionary, compiled
+// once when the entry is read. Patterns are written as ECMAScript ones and
+// run by PCRE2 on UTF-8 with Unicode classes (\w, \d, \b and [[:alpha:]]
+// know Cyrillic), "$" only at the text's end, "[^]" for any character and
+// "\uHHHH" for a code point; the rest of the syntax users write (classes,
+// groups, alternatives, counted, lazy and possessive repeats, look-around,
+// back-references) means what it means in both.
 //
-// The standard library's matcher recurses once or more for every character
-// a match attempt consumes, and its compiler once for every nesting level
-// of the pattern, so a long text or a deeply nested pattern would overflow
-// the caller's stack and end the process. Both therefore run on a thread
-// whose stack grows with the text and the pattern. Errors the library
-// reports (std::regex_error, error_complexity and error_stack included)
-// fail the call instead. What remains is the operator's: there is no limit
-// on time, so a pattern that backtracks exponentially holds up its text; a
-// counted repetition such as (a?){1000} can need more stack per character
-// than the pattern's length suggests; and the stack stops growing at
-// 512 MiB.
+// Matching cannot hold the voice: PCRE2's matcher keeps its backtracking
+// state on the heap (no recursion that grows with the text or the pattern),
+// within a heap limit, and every step it takes is counted against a budget
+// that grows with the text (kBaseSteps + kStepsPerCharacter for every
+// character); a pattern that exceeds it stops at once.
 class DictionaryPattern
 {
 public:
-    // A pattern that does not compile is kept with its error, which every
-    // ReplaceAll then throws.
+    // Steps one replacement of a text may take: this many, plus
+    // kStepsPerCharacter for every character of the text.
+    static constexpr std::size_t kBaseSteps = 100000;
+    static constexpr std::size_t kStepsPerCharacter = 100;
+    // Heap for the matcher's backtracking state, in KiB.
+    static constexpr std::size_t kHeapLimit = 16 * 1024;
+
+    enum class Outcome
+    {
+        REPLACED,
+        // The budget of steps or the heap limit was exceeded (or, which
+        // should not happen, the matcher failed otherwise).
+        OVER_BUDGET,
+        // The text would have grown beyond the longest result allowed.
+        TOO_LONG,
+    };
+
+    struct Result
+    {
+        Outcome outcome = Outcome::REPLACED;
+        std::size_t count = 0;
+        // The number of steps taken, for every outcome.
+        std::size_t steps = 0;
+    };
+
+    // Throws std::invalid_argument with PCRE2's message and the character
+    // where it stopped when the pattern does not compile.
     explicit DictionaryPattern(const std::wstring& pattern);
 
-    // Replaces every match in `text` by `format`, in which "$n" inserts
-    // group n (the ECMAScript replacement format), and returns the number
-    // of matches. Throws std::runtime_error naming the pattern when it is
-    // not a valid regular expression or the library gives up on the text;
-    // `text` is then unchanged.
-    std::size_t ReplaceAll(std::wstring& text, const std::wstring& format) const;
+    // Replaces every match in `text` by `format`, in which "$n" and "$nn"
+    // insert a group, "$&" the match, "$`" and "$'" what comes before and
+    // after it, and "$$" a dollar sign (the ECMAScript replacement format);
+    // after an empty match the search goes on at the next character. Unless
+    // the result is REPLACED, `text` is unchanged.
+    Result ReplaceAll(std::wstring& text, const std::wstring& format, std::size_t longestResult) const;
 
 private:
-    [[noreturn]] void Fail(const char* reason) const;
+    struct CodeDeleter
+    {
+        void operator()(pcre2_real_code_8* code) const;
+    };
 
-    std::wstring m_pattern;
-    std::wregex m_regex;
-    // Why the pattern did not compile; nothing when it did.
-    std::optional<std::string> m_error;
+    std::unique_ptr<pcre2_real_code_8, CodeDeleter> m_code;
+    // Groups of the pattern, the whole match included.
+    std::size_t m_groups = 0;
 };
 
 }

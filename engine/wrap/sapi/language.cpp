@@ -1,5 +1,6 @@
 #include <sapi/language.h>
 
+#include <sapi/own_markup.h>
 #include <sapi/platform/path.h>
 #include <sapi/platform/unicode.h>
 #include <sapi/platform/wide_string.h>
@@ -59,14 +60,12 @@ Language::Language(const LanguageData* data, FileLog& log) : m_data(CheckedData(
 
 void Language::Append(std::wstring& output, const Text& text, wchar_t c)
 {
-    if (text)
-        output.append(*text);
-    else if (c == L'&')
-        output.append(L"&amp;");
-    else if (c == L'<')
-        output.append(L"&lt;");
-    else
-        output.push_back(c);
+    AppendEscaped(output, TextOr(text, c));
+}
+
+std::wstring Language::TextOr(const Text& text, wchar_t c)
+{
+    return text ? std::wstring(*text) : std::wstring(1, c);
 }
 
 const LanguageData& Language::CheckedData(const LanguageData* data)

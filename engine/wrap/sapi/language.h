@@ -23,10 +23,14 @@ public:
     using Text = std::optional<std::wstring_view>;
 
     // Appends `text` to `output`, or `c` itself when the lookup found nothing.
-    // The output goes to the engine as markup, so a lone "&" or "<" is
-    // written as its entity: raw, it would make the whole sentence unreadable
-    // markup, and the engine would drop it.
+    // The output goes to the engine as markup and this is text (the
+    // language files' texts included), so "&", "<" and ">" are written as
+    // their entities: raw, they would be taken for markup, or make the
+    // whole sentence unreadable markup that the engine drops.
     static void Append(std::wstring& output, const Text& text, wchar_t c);
+
+    // `text`, or `c` itself when the lookup found nothing.
+    static std::wstring TextOr(const Text& text, wchar_t c);
 
     // Throws std::invalid_argument "Illegal lang data (null)." for a null record.
     explicit Language(const LanguageData* data, FileLog& log = FileLog::Instance());

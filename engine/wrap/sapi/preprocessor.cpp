@@ -2,8 +2,8 @@
 
 #include <sapi/character_class.h>
 #include <sapi/character_loop.h>
+#include <sapi/own_markup.h>
 #include <sapi/platform/unicode.h>
-#include <sapi/tag_scanner.h>
 
 #include <algorithm>
 #include <iterator>
@@ -46,7 +46,11 @@ void Preprocessor::Process(const std::wstring& text, IPreprocessorEventSink& sin
     const bool singleCharacter = prepared.size() == 1;
     if (!singleCharacter)
     {
-        language.GetDictionary().Apply(prepared);
+        // Own markup (bookmarks) is no text for the dictionary to change.
+        prepared = RewriteText(prepared, [&language](std::wstring piece) {
+            language.GetDictionary().Apply(piece);
+            return piece;
+        });
         prepared = RewriteWords(prepared, language);
     }
 
@@ -79,13 +83,12 @@ std::wstring Preprocessor::RewriteWords(const std::wstring& text, const Language
 {
     std::wstring rewritten;
     rewritten.reserve(text.size());
-    TagScanner tags(text);
     for (std::size_t pos = 0; pos < text.size();)
     {
-        if (const std::size_t tag = tags.TagLengthAt(pos))
+        if (const std::size_t markup = OwnMarkupLengthAt(text, pos))
         {
-            rewritten.append(text, pos, tag);
-            pos += tag;
+            rewritten.append(text, pos, markup);
+            pos += markup;
         }
         else if (IsWordCharacter(text[pos]))
         {
@@ -119,7 +122,7 @@ std::wstring Preprocessor::Spell(std::wstring_view word, const Language& languag
     std::wstring spelled;
     for (const wchar_t c : word)
     {
-        Language::Append(spelled, language.LetterName(c), c);
+        spelled += Language::TextOr(language.LetterName(c), c);
         spelled.push_back(L' ');
     }
     return spelled;
@@ -136,7 +139,7 @@ std::wstring Preprocessor::MarkStress(std::wstring_view word)
         return bare;
     // The mark follows the stressed letter.
     const std::size_t stressed = static_cast<std::size_t>(firstMark - word.begin()) - 1;
-    return L"<stress pos=\"" + std::to_wstring(stressed) + L"\">" + bare + L"</stress>";
+    return OwnMarkup(L"<stress pos=\"" + std::to_wstring(stressed) + L"\">") + bare + OwnMarkup(L"</stress>");
 }
 
 }

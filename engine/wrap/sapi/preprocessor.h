@@ -39,9 +39,10 @@ public:
     // The settings of a language; std::out_of_range for an unknown one.
     Language& GetLanguageSettings(int language) const { return *m_languages.at(language); }
 
-    // Rewrites `text` and hands it to `sink` sentence by sentence, until the
-    // sink refuses. An unknown current language (std::out_of_range) and the
-    // failures of the user dictionary throw.
+    // Rewrites `text` and hands it to `sink` sentence by sentence as engine
+    // markup, until the sink refuses. `text` is read as characters, apart
+    // from the front-end's own markup in it (own_markup.h). An unknown
+    // current language throws std::out_of_range.
     void Process(const std::wstring& text, IPreprocessorEventSink& sink);
 
 private:
@@ -49,7 +50,7 @@ private:
     // are to be read by their names, which normalisation would lose (№
     // would become "No", … three full stops).
     static std::wstring Normalise(std::wstring_view text, const Language& language);
-    // Spelling or stress markup for every word, tags left as they are.
+    // Spelling or stress markup for every word, own markup left as it is.
     static std::wstring RewriteWords(const std::wstring& text, const Language& language);
     static std::wstring RewriteWord(std::wstring_view word, const Language& language);
     static std::wstring Spell(std::wstring_view word, const Language& language);

@@ -1,6 +1,7 @@
 #include <sapi/sp_tts_engine.h>
 
 #include <sapi/character_class.h>
+#include <sapi/own_markup.h>
 #include <sapi/platform/module_file.h>
 #include <sapi/platform/path.h>
 #include <sapi/platform/task_memory.h>
@@ -25,6 +26,8 @@ constexpr unsigned kConfLine = 100;
 constexpr unsigned kEngineLine = 116;
 constexpr const char kStartSynthesisFunction[] = "SpTTSEngine::StartSynthesis";
 constexpr int kStartSynthesisLine = 317;
+constexpr const char kOnTextFunction[] = "SpTTSEngine::OnText";
+constexpr int kOnTextLine = 340;
 
 constexpr int kDecimal = 10;
 
@@ -60,9 +63,15 @@ constexpr SingleLetterLanguage kSingleLetterLanguages[] = {
     {L"ptптё", Engine::kBelarusian},
 };
 
-std::wstring TextOf(const SPVTEXTFRAG& fragment)
+std::wstring RawTextOf(const SPVTEXTFRAG& fragment)
 {
     return fragment.pTextStart ? std::wstring(fragment.pTextStart, fragment.ulTextLen) : std::wstring();
+}
+
+// The host's text to speak is text, whatever it holds: it carries no own markup.
+std::wstring TextOf(const SPVTEXTFRAG& fragment)
+{
+    return TextOnly(RawTextOf(fragment));
 }
 
 // A null text is an empty one only when its length says so.
@@ -174,7 +183,8 @@ HRESULT SpTTSEngine::Speak(DWORD flags, const SPVTEXTFRAG* fragments, ISpTTSEngi
                                                                      : Preprocessor::kSilentPunctuation);
     m_audioPosition = kFirstAudioPosition;
     m_bookmarks.Clear();
-    m_log.Write(L"text frag: %s", TextOf(*fragments));
+    m_outcome = SpeechOutcome();
+    m_log.Write(L"text frag: %s", RawTextOf(*fragments));
 
     Utterance utterance;
     for (const SPVTEXTFRAG* fragment = fragments; fragment; fragment = fragment->pNext)
@@ -218,8 +228,9 @@ HRESULT SpTTSEngine::Speak(DWORD flags, const SPVTEXTFRAG* fragments, ISpTTSEngi
         SynthesiseCollected(utterance);
 
     SendRemainingBookmarks();
-    m_log.Write(L"* speak end: 0x%X", utterance.result);
-    return utterance.result;
+    const HRESULT result = m_outcome.Result();
+    m_log.Write(L"* speak end: 0x%X", result);
+    return result;
 }
 
 bool SpTTSEngine::OnSpeechChunk(const std::vector<std::uint8_t>& bytes, const ChunkMarks& marks)
@@ -246,7 +257,17 @@ bool SpTTSEngine::OnText(Preprocessor&, const std::wstring& text)
     if (!m_site || (m_site->GetActions() & SPVES_ABORT))
         return false;
     m_log.Write(L"call Speak: [%s], lang: %d", text, m_engine.GetLanguage());
-    m_engine.Speak(text, *this);
+    // One sentence that fails never silences the others.
+    try
+    {
+        m_engine.Speak(text, *this);
+        m_outcome.spoke = true;
+    }
+    catch (const std::exception& error)
+    {
+        m_log.Write(L"%S, line %d: %S", kOnTextFunction, kOnTextLine, error.what());
+        m_outcome.failed = true;
+    }
     return true;
 }
 
@@ -316,7 +337,7 @@ void SpTTSEngine::OnBookmark(Utterance& utterance, const SPVTEXTFRAG& fragment)
         return;
     if (!utterance.text.empty())
         utterance.text.push_back(L' ');
-    utterance.text += MarkTag(std::to_wstring(m_bookmarks.Add(TextOf(fragment))));
+    utterance.text += OwnMarkup(MarkTag(std::to_wstring(m_bookmarks.Add(RawTextOf(fragment)))));
 }
 
 void SpTTSEngine::OnSpellOut(Utterance& utterance, const SPVTEXTFRAG& fragment)
@@ -330,25 +351,24 @@ void SpTTSEngine::OnSpellOut(Utterance& utterance, const SPVTEXTFRAG& fragment)
     ApplyProsody(FragmentProsody::Of(fragment.State, m_siteRate, m_siteVolume));
     // Character by character, each said as a text of its own: by its name.
     for (const wchar_t c : TextOf(fragment))
-        Synthesise(utterance, std::wstring(1, c));
+        Synthesise(std::wstring(1, c));
 }
 
 void SpTTSEngine::SynthesiseCollected(Utterance& utterance)
 {
-    Synthesise(utterance, utterance.text);
+    Synthesise(utterance.text);
     utterance.text.clear();
 }
 
-void SpTTSEngine::Synthesise(Utterance& utterance, const std::wstring& text)
+void SpTTSEngine::Synthesise(const std::wstring& text)
 {
     if (!text.empty())
-        utterance.result = StartSynthesis(text);
+        StartSynthesis(text);
 }
 
-HRESULT SpTTSEngine::StartSynthesis(const std::wstring& text)
+void SpTTSEngine::StartSynthesis(const std::wstring& text)
 {
     const int language = m_engine.GetLanguage();
-    HRESULT result = S_OK;
     try
     {
         const std::wstring_view trimmed = TrimBlanks(text);
@@ -367,11 +387,10 @@ HRESULT SpTTSEngine::StartSynthesis(const std::wstring& text)
     catch (const std::exception& error)
     {
         m_log.Write(L"%S, line %d: %S", kStartSynthesisFunction, kStartSynthesisLine, error.what());
-        result = E_FAIL;
+        m_outcome.failed = true;
     }
     m_preprocessor.SetLanguage(language);
     m_engine.SetLanguage(language);
-    return result;
 }
 
 void SpTTSEngine::SendBookmarks(const ChunkMarks& marks, bool withAudio)

@@ -68,8 +68,13 @@ public:
     platform::HRESULT GetOutputFormat(platform::GUID* formatId, platform::WAVEFORMATEX** waveFormat) const;
 
     // Speaks the fragment list to `site`. E_INVALIDARG for a null list or
-    // site and for a fragment with a null text of non-zero length; else the
-    // result of the last text synthesised (E_FAIL when it failed).
+    // site and for a fragment with a null text of non-zero length. A
+    // sentence that fails (the engine throws, the text preprocessing
+    // throws) is logged and skipped, and the rest is spoken: the call
+    // succeeds when anything could be spoken, or nothing failed. E_FAIL
+    // only when something failed and nothing at all could be spoken, so
+    // that the host learns the voice is not working rather than taking
+    // silence for speech.
     platform::HRESULT Speak(platform::DWORD flags, const platform::SPVTEXTFRAG* fragments,
                             platform::ISpTTSEngineSite* site);
 
@@ -89,7 +94,14 @@ private:
         std::wstring text;
         std::optional<FragmentProsody> prosody;
         bool skipping = false;
-        platform::HRESULT result = platform::S_OK;
+    };
+
+    // What became of the sentences of one Speak call.
+    struct SpeechOutcome
+    {
+        bool spoke = false;
+        bool failed = false;
+        platform::HRESULT Result() const { return failed && !spoke ? platform::E_FAIL : platform::S_OK; }
     };
 
     std::string ResourcePath() const;
@@ -103,10 +115,9 @@ private:
     void OnSpellOut(Utterance& utterance, const platform::SPVTEXTFRAG& fragment);
     // Synthesises the collected text, if any, and empties it.
     void SynthesiseCollected(Utterance& utterance);
-    // Synthesises `text`; its result becomes the utterance's. An empty text
-    // is no synthesis and leaves the result as it is.
-    void Synthesise(Utterance& utterance, const std::wstring& text);
-    platform::HRESULT StartSynthesis(const std::wstring& text);
+    // Synthesises `text`, if it is not empty.
+    void Synthesise(const std::wstring& text);
+    void StartSynthesis(const std::wstring& text);
     // Sends the host the bookmarks of a chunk about to be written, each at
     // its place in the chunk's audio, or at the chunk's start when its
     // audio is not written.
@@ -128,6 +139,7 @@ private:
     // In 16-bit samples, from 2 at the start of every Speak call.
     platform::ULONGLONG m_audioPosition = kFirstAudioPosition;
     platform::ULONGLONG m_eventInterest = 0;
+    SpeechOutcome m_outcome;
     int m_siteVolume = FragmentProsody::kSiteVolume;
     int m_siteRate = 0;
 };

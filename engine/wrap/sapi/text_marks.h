@@ -23,8 +23,7 @@ struct MarkedText
     std::vector<TextMark> marks;
 };
 
-// The tag that carries a mark named `name` (digits and letters only)
-// through the text preprocessing, which copies markup unchanged.
+// The engine markup of a mark named `name` (digits and letters only).
 std::wstring MarkTag(const std::wstring& name);
 
 // Takes the mark tags (as MarkTag writes them) out of `text`.

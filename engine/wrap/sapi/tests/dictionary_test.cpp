@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -43,7 +44,7 @@ protected:
 
     // The text as the dictionary leaves it (UTF-8 in and out), and the
     // number of replacements.
-    std::pair<std::string, std::size_t> apply(const std::string& text) const
+    std::pair<std::string, std::size_t> apply(const std::string& text)
     {
         std::wstring wide = platform::Utf8ToWide(text);
         const std::size_t count = dictionary.Apply(wide);
@@ -193,32 +194,51 @@ TEST_F(DictionaryTest, EmptyDictionaryOrTextChangesNothing)
     EXPECT_EQ(apply("кот"), std::make_pair(std::string("кот"), std::size_t(0)));
 }
 
-TEST_F(DictionaryTest, InvalidPatternFailsTheTextsItIsAppliedToOnly)
+TEST_F(DictionaryTest, PatternsThatDoNotCompileAreLeftOutWithTheirFileAndLine)
 {
-    load("кот = кошка\n(кот = =пёс\n");
-    Dictionary other(log);
-    load("кот = кошка\n", other);
+    load("кот = кошка\n(кот = =пёс\nа{100000} = =x\n\\d+ = =число\n");
     EXPECT_EQ(dictionary.Count(), 2u);
+    const std::string path = directory.filePath("dictionary.txt");
+    const std::vector<std::string> logged = messages();
+    EXPECT_NE(std::find(logged.begin(), logged.end(),
+                        path + ", line 2: the pattern [(кот] is left out: missing closing parenthesis at character 5"),
+              logged.end());
+    EXPECT_NE(std::find_if(logged.begin(), logged.end(),
+                           [&path](const std::string& line) { return line.rfind(path + ", line 3: the pattern [а{100000}]", 0) == 0; }),
+              logged.end());
+    EXPECT_EQ(apply("кот 5"), std::make_pair(std::string("кошка число"), std::size_t(2)));
+}
 
-    std::wstring text = L"кот";
-    try
-    {
-        dictionary.Apply(text);
-        ADD_FAILURE() << "no exception";
-    }
-    catch (const std::runtime_error& error)
-    {
-        EXPECT_NE(std::string(error.what()).find("[(кот]"), std::string::npos) << error.what();
-    }
-    // The plain entry applied before the pattern leaves no trace.
-    EXPECT_EQ(text, L"кот");
-    // Again for the next text, and not for an empty one.
-    EXPECT_THROW(dictionary.Apply(text), std::runtime_error);
-    std::wstring empty;
-    EXPECT_EQ(dictionary.Apply(empty), 0u);
-    // Another language's dictionary works on.
-    EXPECT_EQ(other.Apply(text), 1u);
-    EXPECT_EQ(text, L"кошка");
+TEST_F(DictionaryTest, APatternOverItsBudgetIsLeftOutFromThenOn)
+{
+    load("(а+)+$ = =x\nк = =г\n");
+    std::string hostile = "к";
+    for (int i = 0; i < 40; ++i)
+        hostile += "а";
+    hostile += "!";
+    const std::string expected = "г" + hostile.substr(2);
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(apply(hostile), std::make_pair(expected, std::size_t(1))) << pass;
+    EXPECT_EQ(apply("ааа"), std::make_pair(std::string("ааа"), std::size_t(0))) << "left out, not even harmless texts";
+    std::size_t overBudget = 0;
+    for (const std::string& message : messages())
+        overBudget += message.rfind("The pattern [(а+)+$] exceeded its budget", 0) == 0;
+    EXPECT_EQ(overBudget, 1u);
+}
+
+TEST_F(DictionaryTest, AnEntryThatWouldBlowUpTheTextIsSkippedForIt)
+{
+    const std::string huge(4000, 'x');
+    load("a = " + huge + "\nb = =$&$&$&$&$&$&$&$&$&$&$&$&$&$&$&$&\nc = d\n");
+    // Four times the text and 4096 characters more is the most.
+    EXPECT_EQ(apply("a c"), std::make_pair(huge + " d", std::size_t(2)));
+    EXPECT_EQ(apply("a a c"), std::make_pair(std::string("a a d"), std::size_t(1)));
+    const std::string bs(1000, 'b');
+    EXPECT_TRUE(apply(bs) == std::make_pair(bs, std::size_t(0)));
+    std::size_t skipped = 0;
+    for (const std::string& message : messages())
+        skipped += message.rfind("The entry [", 0) == 0 && message.find("] is skipped") != std::string::npos;
+    EXPECT_EQ(skipped, 2u);
 }
 
 TEST_F(DictionaryTest, ReadingLeavesTheFileAsItWas)
@@ -231,7 +251,7 @@ TEST_F(DictionaryTest, ReadingLeavesTheFileAsItWas)
     {
         dictionary.Clear();
         reader.ReadFile(platform::Utf8ToWide(path), dictionary);
-        EXPECT_EQ(dictionary.Count(), 3u);
+        EXPECT_EQ(dictionary.Count(), 2u) << "the pattern (x does not compile";
     }
     EXPECT_EQ(test::ReadBytes(path), bytes);
 }

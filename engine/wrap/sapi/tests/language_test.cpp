@@ -278,8 +278,10 @@ TEST(LanguageAppend, CharactersSaidAsThemselvesAreSafeMarkup)
         {std::nullopt, L'ж', L"ж"},
         {std::nullopt, L'&', L"&amp;"},
         {std::nullopt, L'<', L"&lt;"},
-        {std::nullopt, L'>', L">"},
+        {std::nullopt, L'>', L"&gt;"},
         {std::wstring_view(L"меньше"), L'<', L"меньше"},
+        // Texts of the language files are text too.
+        {std::wstring_view(L"<b/> & co"), L'~', L"&lt;b/&gt; &amp; co"},
     };
     for (const auto& c : cases)
     {

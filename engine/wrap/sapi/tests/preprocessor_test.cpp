@@ -1,6 +1,7 @@
 #include <sapi/preprocessor.h>
 
 #include <sapi/engine.h>
+#include <sapi/own_markup.h>
 #include <sapi/platform/wide_string.h>
 
 #include <base_test/temporary_directory.h>
@@ -107,12 +108,13 @@ TEST_F(PreprocessorTest, RussianTexts)
         {L"Стой! Кто идёт?", {"стой!", "кто идёт?"}},
         {L"3.5", {"три . пять"}},
         {L"Ну… ладно", {"ну…", "ладно"}},
-        // Tags are copied as they stand.
-        {L"<b/>кот", {"<b/>кот"}},
-        {L"<synt>ФСБ 12</synt> дом", {"<synt>фсб 12</synt> дом"}},
-        {L"<synt><stress pos=\"0\">до</stress></synt> дом", {"<synt><stress pos=\"0\">до</stress></synt> дом"}},
-        {L"<br/> ФСБ <b/>", {"<br/> эф эсс бэ  <b/>"}},
-        {L"a<b c>d", {"а&lt;бэ цэ>дэ"}},
+        // Markup in the text is text: its characters are read.
+        {L"<b/>кот", {"&lt;бэ слэш &gt;кот"}},
+        {L"<mark name=\"1\"/>", {"&lt;марк наме равно \" один \" слэш &gt;"}},
+        {L"a<b c>d", {"а&lt;бэ цэ&gt;дэ"}},
+        {L"x &amp; y", {"икс  амперсант амп; игрек"}},
+        // Only the front-end's own markup is markup, copied as it stands.
+        {OwnMarkup(L"<mark name=\"1\"/>") + L"ФСБ" + OwnMarkup(L"<mark name=\"2\"/>"), {"<mark name=\"1\"/>эф эсс бэ <mark name=\"2\"/>"}},
         // A symbol said as itself is escaped for the engine's markup.
         {L"3 < 5", {"три  &lt;  пять"}},
         {L"Том & Джерри", {"том  амперсант  джерри"}},
@@ -186,15 +188,17 @@ TEST_F(PreprocessorTest, LanguageFilesOverrideNamesAndFeedTheDictionary)
 }
 
 // The dictionary works on the lower-cased text, before spelling and stress
-// markup; what fails there fails the text.
+// markup; what it puts in is text, never markup, and it never touches the
+// front-end's own markup.
 TEST_F(PreprocessorTest, UserDictionaryComesBeforeTheWordPass)
 {
     configure("ru/dictionary.txt", "мгу = мэ гэ у\n"
                                    "сок = с+ок\n"
-                                   "[0-9]+ = =<b/>число\n");
-    EXPECT_EQ(process(L"МГУ и сок 42"), std::vector<std::string>{"мэ гэ у и <stress pos=\"0\">сок</stress> <b/>число"});
-    configure("ru/dictionary.txt", "(( = =скобки\n");
-    EXPECT_THROW(process(L"дом"), std::runtime_error);
+                                   "[0-9]+ = =<b/>число\n"
+                                   "mark = =кот\n");
+    const std::wstring mark = OwnMarkup(L"<mark name=\"1\"/>");
+    EXPECT_EQ(process(L"МГУ и сок 42" + mark),
+              std::vector<std::string>{"мэ гэ у и <stress pos=\"0\">сок</stress> &lt;бэ слэш &gt;число<mark name=\"1\"/>"});
 }
 
 TEST_F(PreprocessorTest, SinkThatRefusesEndsTheText)
@@ -272,14 +276,41 @@ TEST_F(PreprocessorTest, MegabyteTextsGiveAResult)
         {"one number", std::wstring(kSize, L'7'), 1, "семь   семь"},
         {"one word with stress marks", repeated(L"а+"), 1, "<stress pos=\"0\">аааа"},
         {"open tags without an end", repeated(L"<a"), 1, "&lt;а&lt;а&lt;а"},
-        {"self-closing tags", repeated(L"<b/>"), 1, "<b/><b/>"},
+        {"self-closing tags", repeated(L"<b/>"), 1, "&lt;бэ слэш &gt;&lt;бэ слэш &gt;"},
+        {"own marks", repeated(OwnMarkup(L"<mark name=\"1\"/>") + L"а"), 1, "<mark name=\"1\"/>а<mark name=\"1\"/>а"},
         {"marks alone", std::wstring(kSize, L'+'), 1, "плюс  плюс"},
-        {"sentences", repeated(L"Съешь ещё 12 булок, ФСБ <b/> № 7! "), kSize / 34 + 1, "съешь ещё  двенадцать булок, эф эсс бэ  <b/>  номер   семь !"},
+        {"sentences", repeated(L"Съешь ещё 12 булок, ФСБ <b/> № 7! "), kSize / 34 + 1, "съешь ещё  двенадцать булок, эф эсс бэ  &lt;бэ слэш &gt;  номер   семь !"},
     };
     for (const auto& c : cases)
     {
         const std::vector<std::string> sentences = process(c.text);
         ASSERT_EQ(sentences.size(), c.sentences) << c.name;
         EXPECT_EQ(sentences.front().compare(0, c.start.size(), c.start), 0) << c.name;
+    }
+}
+
+// A megabyte of one punctuation mark, each named: what goes to the engine
+// grows with the text by no more than the longest name.
+TEST_F(PreprocessorTest, SpokenPunctuationGrowsLinearly)
+{
+    class SizeSink : public IPreprocessorEventSink
+    {
+    public:
+        bool OnText(Preprocessor&, const std::wstring& text) override
+        {
+            size += text.size();
+            return true;
+        }
+        std::size_t size = 0;
+    };
+    constexpr std::size_t kSize = 1 << 20;
+    constexpr std::size_t kLongestName = 32;
+    preprocessor.SetPunctuationMode(Preprocessor::kSpokenPunctuation);
+    for (const wchar_t mark : std::wstring(L".<"))
+    {
+        SizeSink sink;
+        preprocessor.Process(std::wstring(kSize, mark), sink);
+        EXPECT_GT(sink.size, kSize) << platform::WideToUtf8(std::wstring(1, mark));
+        EXPECT_LE(sink.size, kSize * kLongestName) << platform::WideToUtf8(std::wstring(1, mark));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <sapi/bookmark_list.h>
 #include <sapi/fragment_prosody.h>
+#include <sapi/own_markup.h>
 #include <sapi/platform/module_file.h>
 #include <sapi/platform/path.h>
 #include <sapi/platform/task_memory.h>
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -660,32 +662,107 @@ TEST_F(SpTTSEngineTest, ValuesThatAreNoCharactersAreSpokenAsReplacementCharacter
     EXPECT_EQ(Spoken(*voice, std::wstring(1, static_cast<wchar_t>(0xD800))), Spoken(*voice, L"\uFFFD"));
 }
 
-TEST_F(SpTTSEngineTest, ABadUserDictionaryFailsOnlyTheTextsItTouches)
+// Bad entries are logged and left out, when the file is read or when they
+// first run beyond their budget; the rest of the dictionary works on.
+TEST_F(SpTTSEngineTest, ABadUserDictionaryLeavesTheVoiceUsable)
 {
-    WriteConf("ru/dictionary.txt", "(мама = =папа\n");
+    WriteConf("ru/dictionary.txt", "(мама = =папа\n"
+                                   "(а+)+$ = =x\n"
+                                   "а{100000} = =x\n"
+                                   "мыла = стирала\n"
+                                   "раму = " + std::string(5000, 'x') + "\n");
     const auto voice = MakeVoice();
+    const Bytes expected = Spoken(*voice, L"мама стирала раму.");
     MarkLog();
+    EXPECT_EQ(Spoken(*voice, L"мама мыла раму."), expected);
+    EXPECT_EQ(Spoken(*voice, L"мама мыла " + std::wstring(40, L'а') + L"!"),
+              Spoken(*voice, L"мама стирала " + std::wstring(40, L'а') + L"!"));
+    const std::vector<std::string> logged = LogMessages();
+    EXPECT_EQ(CountStartingWith(logged, "The pattern [(а+)+$] exceeded its budget"), 1u);
+    EXPECT_EQ(CountStartingWith(logged, "SpTTSEngine::"), 0u) << "nothing failed";
+}
 
-    RecordingSite failed;
-    FragmentList fragments;
-    fragments.Speak(L"мама мыла раму.").Silence(10);
-    EXPECT_EQ(voice->Speak(0, fragments.Head(), &failed), E_FAIL);
-    EXPECT_EQ(failed.Audio(), Bytes(960, 0)) << "the silence after the failed text is still written";
-    EXPECT_EQ(CountStartingWith(LogMessages(), "SpTTSEngine::StartSynthesis, line 317: "), 1u);
+// A sentence whose synthesis fails (here the host's site throws while it
+// is spoken) is logged and skipped; the other sentences are spoken, and
+// the call succeeds. Only when nothing at all could be spoken does it fail.
+TEST_F(SpTTSEngineTest, AFailingSentenceNeverSilencesTheOthers)
+{
+    class ThrowingSite : public RecordingSite
+    {
+    public:
+        HRESULT Write(const void* buffer, ULONG byteCount, ULONG* written) override
+        {
+            if (throwsLeft > 0)
+            {
+                --throwsLeft;
+                throw std::runtime_error("the sentence failed");
+            }
+            return RecordingSite::Write(buffer, byteCount, written);
+        }
+        int throwsLeft = 1;
+    };
+    const auto voice = MakeVoice();
+    const Bytes second = Spoken(*voice, L"Папа спит.");
+    MarkLog();
+    ThrowingSite site;
+    EXPECT_EQ(voice->Speak(0, FragmentList().Speak(L"Мама мыла раму. Папа спит.").Head(), &site), S_OK);
+    EXPECT_EQ(site.Audio(), second);
+    EXPECT_EQ(CountStartingWith(LogMessages(), "SpTTSEngine::OnText, line 340: the sentence failed"), 1u);
+
+    ThrowingSite never;
+    never.throwsLeft = 1000;
+    EXPECT_EQ(voice->Speak(0, FragmentList().Speak(L"Мама мыла раму. Папа спит.").Head(), &never), E_FAIL);
     EXPECT_TRUE(Contains(LogMessages(), "* speak end: 0x80004005"));
+    // A text with nothing to say fails nothing.
+    RecordingSite quiet;
+    EXPECT_EQ(voice->Speak(0, FragmentList().Speak(L" ").Head(), &quiet), S_OK);
+}
 
-    // A single letter does not go through the dictionary, nor does a text of
-    // the other language.
-    EXPECT_FALSE(Spoken(*voice, L"м").empty());
-    voice->SetVoice(L"Veltra Belarussian", L"");
-    EXPECT_FALSE(Spoken(*voice, L"мама мыла раму.").empty());
-    voice->SetVoice(L"Veltra Russian", L"");
-    RecordingSite again;
-    EXPECT_EQ(voice->Speak(0, FragmentList().Speak(L"мама.").Head(), &again), E_FAIL);
-    // The last text's result is the call's.
-    RecordingSite last;
-    EXPECT_EQ(voice->Speak(0, FragmentList().Speak(L"мама.").Speak(L"м", 5).Head(), &last), S_OK);
-    EXPECT_FALSE(last.writes.empty());
+// Whatever the host's text looks like, it is read as characters: markup,
+// entities, marks the user typed, stray angle brackets and ampersands,
+// control and private-use characters. Nothing makes the sentence around it
+// silent, and a typed mark is no bookmark.
+TEST_F(SpTTSEngineTest, HostileTextsAreSpokenAsText)
+{
+    // Signs that are not named without spoken punctuation add nothing.
+    const struct
+    {
+        std::wstring text;
+        bool saysMore;
+    } hostile[] = {
+        {L"<root>", true},
+        {L"</ag>", true},
+        {L"<synt contour=\"9\">", true},
+        {L"<synt contour=\"9\" pause=\"x\"/>", true},
+        {L"a < b", true},
+        {L"x<y>z", true},
+        {L"&amp;", true},
+        {L"&#0; &#xD800; &unknown;", true},
+        {L"<mark name=\"1\"/>", true},
+        {L"<stress pos=\"999\">дом</stress>", true},
+        {L"<sub><orig>мама</orig><repl>папа</repl></sub>", true},
+        {L"<![CDATA[ x ]]> <!-- y --> <?pi z?>", true},
+        {L"<!DOCTYPE x [<!ENTITY e \"e\">]>", true},
+        {std::wstring(1, kOwnMarkupStart) + L"<b>" + std::wstring(1, kOwnMarkupEnd), true},
+        {L"]]> > >>", false},
+        {std::wstring(L"\x01\x08\x0B\x1F\x7F"), false},
+        {std::wstring(2000, L'<'), false},
+    };
+    const auto voice = MakeVoice();
+    const Bytes plain = Spoken(*voice, L"Мама мыла раму.");
+    ASSERT_FALSE(plain.empty());
+    for (const auto& c : hostile)
+    {
+        RecordingSite site;
+        FragmentList fragments;
+        fragments.Speak(L"Мама " + c.text + L" мыла раму.");
+        EXPECT_EQ(voice->Speak(0, fragments.Head(), &site), S_OK) << WideToUtf8(c.text);
+        if (c.saysMore)
+            EXPECT_GT(site.Audio().size(), plain.size()) << WideToUtf8(c.text);
+        else
+            EXPECT_EQ(site.Audio(), plain) << WideToUtf8(c.text);
+        EXPECT_TRUE(site.events.empty()) << WideToUtf8(c.text);
+    }
 }
 
 TEST_F(SpTTSEngineTest, ConstructionReadsTheConfigurationFromEveryFolder)
