@@ -70,7 +70,8 @@ TEST_F(ConfReaderTest, LineSyntax)
         {"sections", "a=1\n[audio]\ntrim=0\n[ general ] tail\nb=2\n", {"[] a=1", "[audio] trim=0", "[ general ] b=2"}},
         {"unclosed section and plain text ignored", "[audio\ntext without equals\nb=2\n", {"[] b=2"}},
         {"section line with equals is an option", "[x]=1\n", {"[] [x]=1"}},
-        {"long line", "k=" + std::string(3000, 'v') + "\n", {"[] k=" + std::string(3000, 'v')}},
+        {"longest line", "k=" + std::string(ConfReader::kLongestLine - 2, 'v') + "\n",
+         {"[] k=" + std::string(ConfReader::kLongestLine - 2, 'v')}},
         {"utf-8 kept as bytes", "[letters]\nж = \"жэ\"\n", {"[letters] ж=\"жэ\""}},
     };
     for (const auto& c : cases)
@@ -79,6 +80,10 @@ TEST_F(ConfReaderTest, LineSyntax)
         sink.options.clear();
         reader.ReadFile(widePath("conf.txt"), sink);
         EXPECT_EQ(sink.options, c.options) << c.name;
+        // The same text read without a file.
+        sink.options.clear();
+        reader.ReadText("conf.txt", c.text, sink);
+        EXPECT_EQ(sink.options, c.options) << c.name << " (text)";
     }
     for (const std::string& message : messages())
         EXPECT_EQ(message.find("(!) Err"), std::string::npos) << message;
@@ -100,6 +105,22 @@ TEST_F(ConfReaderTest, ParseErrorsAreLoggedAndReadingGoesOn)
                               error,
                               "Parse error: " + path + ", 5, text: ж",
                           }));
+}
+
+// However long a line, reading it keeps no more than the longest line.
+TEST_F(ConfReaderTest, LinesLongerThanTheLimitAreLoggedAndSkipped)
+{
+    const std::string tooLong = "k=" + std::string(ConfReader::kLongestLine - 1, 'v');
+    reader.ReadText("dictionary.txt", "a=1\n" + tooLong + "\n" + std::string(1 << 22, '=') + "\nb=2", sink);
+    EXPECT_EQ(sink.options, (std::vector<std::string>{"[] a=1", "[] b=2"}));
+    const std::string error = "(!) Err: engine/wrap/sapi/conf_reader.cpp, ConfReader::ReadFile, line 51";
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              error,
+                              "Line too long (over 4096 bytes), skipped: dictionary.txt, 2",
+                              error,
+                              "Line too long (over 4096 bytes), skipped: dictionary.txt, 3",
+                          }));
+    EXPECT_EQ(reader.GetFileName(), "dictionary.txt");
 }
 
 TEST_F(ConfReaderTest, MissingFileIsLoggedOnly)
