@@ -5,6 +5,8 @@
 #include <sapi/platform/wide_string.h>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -44,6 +46,37 @@ std::wstring LowerCase(std::wstring text)
     return text;
 }
 
+// Patterns that exceeded their budget: every dictionary of the process
+// leaves them out from then on, also one made or read afresh.
+class ExhaustedPatterns
+{
+public:
+    static bool Contains(const std::wstring& pattern)
+    {
+        const std::lock_guard<std::mutex> lock(Mutex());
+        return Patterns().count(pattern) != 0;
+    }
+
+    static void Add(const std::wstring& pattern)
+    {
+        const std::lock_guard<std::mutex> lock(Mutex());
+        Patterns().insert(pattern);
+    }
+
+private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    static std::set<std::wstring>& Patterns()
+    {
+        static std::set<std::wstring> patterns;
+        return patterns;
+    }
+};
+
 // A word boundary is whatever separates words in the text preprocessing:
 // NUL, NO-BREAK SPACE and every Unicode white space.
 bool IsWordBoundary(wchar_t c)
@@ -71,6 +104,12 @@ bool Dictionary::OnOption(ConfReader& reader)
     {
         entry.value = std::wstring(TrimBlanks(std::wstring_view(value).substr(1)));
         m_log.Write(L"re, opt: %s, val: %s", key, entry.value);
+        if (ExhaustedPatterns::Contains(key))
+        {
+            m_log.Write(L"%S, line %u: the pattern [%s] is left out: it exceeded its budget before",
+                        reader.GetFileName(), reader.GetLineNumber(), key);
+            return true;
+        }
         try
         {
             entry.pattern.emplace(key);
@@ -181,6 +220,7 @@ std::optional<std::size_t> Dictionary::ReplacePattern(std::wstring& text, const 
         break;
     }
     entry.disabled = true;
+    ExhaustedPatterns::Add(key);
     m_log.Write(L"The pattern [%s] exceeded its budget (%u steps on a text of %u characters) and is left out from now on",
                 key, static_cast<unsigned>(result.steps), static_cast<unsigned>(text.size()));
     return 0;

@@ -25,7 +25,8 @@ namespace sapi {
 //
 // No entry can make the voice unusable: a pattern that does not compile is
 // logged with its file and line when it is read and left out; a pattern
-// that exceeds its budget of steps is logged and left out from then on; and
+// that exceeds its budget of steps is logged and left out from then on by
+// every dictionary of the process; and
 // an entry that would make a text longer than kGrowthFactor times its
 // length plus kMostAddedCharacters is logged and skipped for that text.
 class Dictionary : public ConfReader::IEventSink

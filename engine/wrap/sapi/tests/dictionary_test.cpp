@@ -224,6 +224,15 @@ TEST_F(DictionaryTest, APatternOverItsBudgetIsLeftOutFromThenOn)
     for (const std::string& message : messages())
         overBudget += message.rfind("The pattern [(а+)+$] exceeded its budget", 0) == 0;
     EXPECT_EQ(overBudget, 1u);
+
+    // Another dictionary of the process, a voice made later, reads it no more.
+    Dictionary later(log);
+    load("(а+)+$ = =x\nк = =г\n", later);
+    EXPECT_EQ(later.Count(), 1u);
+    const std::vector<std::string> logged = messages();
+    EXPECT_NE(std::find(logged.begin(), logged.end(),
+                        directory.filePath("dictionary.txt") + ", line 1: the pattern [(а+)+$] is left out: it exceeded its budget before"),
+              logged.end());
 }
 
 TEST_F(DictionaryTest, AnEntryThatWouldBlowUpTheTextIsSkippedForIt)

@@ -667,7 +667,7 @@ TEST_F(SpTTSEngineTest, ValuesThatAreNoCharactersAreSpokenAsReplacementCharacter
 TEST_F(SpTTSEngineTest, ABadUserDictionaryLeavesTheVoiceUsable)
 {
     WriteConf("ru/dictionary.txt", "(мама = =папа\n"
-                                   "(а+)+$ = =x\n"
+                                   "(м+)+$ = =x\n"
                                    "а{100000} = =x\n"
                                    "мыла = стирала\n"
                                    "раму = " + std::string(5000, 'x') + "\n");
@@ -675,10 +675,10 @@ TEST_F(SpTTSEngineTest, ABadUserDictionaryLeavesTheVoiceUsable)
     const Bytes expected = Spoken(*voice, L"мама стирала раму.");
     MarkLog();
     EXPECT_EQ(Spoken(*voice, L"мама мыла раму."), expected);
-    EXPECT_EQ(Spoken(*voice, L"мама мыла " + std::wstring(40, L'а') + L"!"),
-              Spoken(*voice, L"мама стирала " + std::wstring(40, L'а') + L"!"));
+    EXPECT_EQ(Spoken(*voice, L"мама мыла " + std::wstring(40, L'м') + L"!"),
+              Spoken(*voice, L"мама стирала " + std::wstring(40, L'м') + L"!"));
     const std::vector<std::string> logged = LogMessages();
-    EXPECT_EQ(CountStartingWith(logged, "The pattern [(а+)+$] exceeded its budget"), 1u);
+    EXPECT_EQ(CountStartingWith(logged, "The pattern [(м+)+$] exceeded its budget"), 1u);
     EXPECT_EQ(CountStartingWith(logged, "SpTTSEngine::"), 0u) << "nothing failed";
 }
 
