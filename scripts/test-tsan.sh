@@ -14,9 +14,4 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRA_SANITIZE=threa
 cmake --build "$build" -j"$(nproc)" --target sapi_tests sd_veltra sd_veltra_tests fixture_resources_db
 cd "$build"
 export TSAN_OPTIONS="halt_on_error=1"
-# The deep-nesting test of the user dictionary's patterns sizes its regex
-# thread's stack for uninstrumented frames, which the instrumentation makes
-# several times larger; it has no threads of its own to check, and the main
-# test run covers it.
-ctest --output-on-failure -j"$(nproc)" -L '^(sapi|sd-veltra)$' \
-  -E '^DictionaryPatternTest\.LongMatchesAndDeepNestingDoNotOverflowTheStack$'
+ctest --output-on-failure -j"$(nproc)" -L '^(sapi|sd-veltra)$'
