@@ -4,7 +4,9 @@
 #include <aggregator/diagnostics_token_list_action_listener.h>
 #include <aggregator/enumeration_description.h>
 #include <aggregator/scoped_diagnostics_log_listener.h>
+#include <aggregator/text_runs.h>
 #include <base/assert.h>
+#include <base/data_branch.h>
 #include <base/enum.h>
 #include <core/data/token_id.h>
 #include <core/data/token_list.h>
@@ -134,7 +136,11 @@ void Aggregator::run(const TokenDescriptionList& input, TokenDescriptionList& ou
         ~OutputScope() { processor.setOutput(nullptr); }
     } scope{*m_finalProcessor};
     m_finalProcessor->setOutput(&output);
-    runPipeline(input);
+    const DataLeaf* text = isOneText(input) ? input.front().fields.tryToFindLeaf("value") : nullptr;
+    if (text)
+        runText(text->value.view());
+    else
+        runPipeline(input);
 }
 
 void Aggregator::run(const char* text)
@@ -144,10 +150,7 @@ void Aggregator::run(const char* text)
     TTS_ASSERT(m_initialProcessor);
     TTS_ASSERT(m_finalProcessor);
     TTS_ASSERT(m_labToSpeechProcessor);
-    TokenDescriptionList input{StlAllocator<TokenDescription>(m_allocator)};
-    TokenDescription& description = input.emplace_back(m_allocator, enumeration::toString(TT_TEXT));
-    description.fields.appendLeaf("value").value = text;
-    runPipeline(input);
+    runText(text);
 }
 
 unsigned Aggregator::getSampleFreq() const
@@ -242,6 +245,36 @@ void Aggregator::findSpecialProcessors()
                                           });
     if (labToSpeech != m_processors.end())
         m_labToSpeechProcessor = boost::static_pointer_cast<LabToSpeechProcessor>(*labToSpeech);
+}
+
+bool Aggregator::isOneText(const TokenDescriptionList& input)
+{
+    return input.size() == 1 && input.front().type == enumeration::toString(TT_TEXT);
+}
+
+void Aggregator::runText(std::string_view text)
+{
+    // Every run after the first goes on with what the runs before gathered;
+    // the processors are told when the text is done or a run fails.
+    struct Continuation
+    {
+        Processors& processors;
+        ~Continuation() { set(false); }
+        void set(bool continues)
+        {
+            for (const boost::shared_ptr<ProcessorBase>& processor : processors)
+                processor->setContinuesText(continues);
+        }
+    } continuation{m_processors};
+    TextRuns runs(text, m_allocator);
+    String run(m_allocator);
+    for (bool first = true; runs.next(run); first = false)
+    {
+        continuation.set(!first);
+        TokenDescriptionList input{StlAllocator<TokenDescription>(m_allocator)};
+        input.emplace_back(m_allocator, enumeration::toString(TT_TEXT)).fields.appendLeaf("value").value = run;
+        runPipeline(input);
+    }
 }
 
 void Aggregator::runPipeline(const TokenDescriptionList& input)

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace tts { namespace engine {
@@ -66,9 +67,14 @@ public:
 
     // Token-level run: the input descriptions become the first tokens, and
     // `output` receives the descriptions of the tokens the pipeline leaves.
+    // An input of one text passes the pipeline as a text run does, in runs
+    // of bounded size (TextRuns) whose outputs follow each other.
     void run(const TokenDescriptionList& input, TokenDescriptionList& output);
 
-    // Text run (UTF-8) through a pipeline that ends in speech.
+    // Text run (UTF-8) through a pipeline that ends in speech. A text too
+    // long for one pass of the pipeline passes it in several runs of
+    // bounded size (TextRuns), whose speech chunks follow each other and
+    // whose word positions count from the start of the whole text.
     void run(const char* text);
 
     // The speech of the last text run, from the pipeline's label-to-speech
@@ -97,6 +103,9 @@ private:
     void replacePipeline(const ProcessorConfigList& configs);
     void releasePipeline();
     void findSpecialProcessors();
+    static bool isOneText(const TokenDescriptionList& input);
+    // Passes the text through the pipeline in runs of bounded size.
+    void runText(std::string_view text);
     // Queues the descriptions and passes a fresh token list through every processor.
     void runPipeline(const TokenDescriptionList& input);
 

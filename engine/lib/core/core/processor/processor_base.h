@@ -25,6 +25,14 @@ public:
     ProcessorType type() const { return m_type; }
     const String& name() const { return m_name; }
 
+    // Set while a text too long for one run is passed through the pipeline
+    // in several runs, for every run after its first: what a processor
+    // gathers for the caller (positions in the text, output descriptions,
+    // speech chunks) then goes on from the run before instead of starting
+    // again.
+    void setContinuesText(bool continues) { m_continuesText = continues; }
+    bool continuesText() const { return m_continuesText; }
+
 protected:
     AllocatorBase& allocator() const { return m_allocator; }
     const EntityLog& log() const { return m_log; }
@@ -34,6 +42,7 @@ private:
     EntityLog m_log;
     ProcessorType m_type;
     String m_name;
+    bool m_continuesText = false;
 };
 
 } }

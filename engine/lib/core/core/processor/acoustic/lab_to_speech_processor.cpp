@@ -106,7 +106,9 @@ LabToSpeechProcessor::LabToSpeechProcessor(AllocatorBase& allocator, ResourceMan
 void LabToSpeechProcessor::run(TokenList& list)
 {
     log().info() << "LabToSpeechProcessor begin";
-    labToSpeech::cutSpeechChunks(list, allocator(), m_chunks);
+    if (!continuesText())
+        m_chunks.clear();
+    labToSpeech::appendSpeechChunks(list, allocator(), m_chunks);
     list.removeAll<TokenBase>();
     log().info() << "LabToSpeechProcessor end";
 }

@@ -33,12 +33,14 @@ PositionPlacementProcessor::PositionPlacementProcessor(AllocatorBase& allocator,
 void PositionPlacementProcessor::run(TokenList& list)
 {
     log().info() << "PositionPlacementProcessor begin";
-    int offset = 0;
+    // A run that continues a text goes on from where the run before ended.
+    int offset = continuesText() ? m_endOffset : 0;
     forEachToken<FragmentToken>(list, [&](const TokenPtr<FragmentToken>& fragment) {
         if (isPlaced(fragment->getCategory()))
             list.addBefore(fragment, token::make<PositionToken>(offset));
         offset += static_cast<int>(fragment->getValue().charCount());
     });
+    m_endOffset = offset;
     log().info() << "PositionPlacementProcessor end";
 }
 

@@ -11,7 +11,8 @@ class ResourceManager;
 // Puts a position token holding the character offset in front of every
 // fragment of letters, digits, stops or special signs, so that later stages
 // can tell where in the text each word or mark came from. Offsets count the
-// code points of all fragments before it, whitespace included.
+// code points of all fragments before it, whitespace included, from the
+// start of the text (the first run of it, see continuesText).
 class PositionPlacementProcessor : public ProcessorBase
 {
 public:
@@ -21,6 +22,10 @@ public:
                                const char* name);
 
     void run(TokenList& list) override;
+
+private:
+    // The offset after the last fragment of the last run.
+    int m_endOffset = 0;
 };
 
 using PositionPlacementProcessorRunTime = ProcessorRunTimeOf<PositionPlacementProcessor>;

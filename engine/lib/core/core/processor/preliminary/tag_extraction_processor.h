@@ -5,6 +5,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstddef>
+
 namespace tts { namespace engine {
 
 class DataBranch;
@@ -18,6 +20,11 @@ class TagExtractionProcessor : public ProcessorBase
 {
 public:
     static constexpr ProcessorType kType = PT_TAG_EXTRACTION;
+    // Real markup nests a few levels. Elements deeper than this give no
+    // tokens (their content is kept), so that pathological nesting cannot
+    // make the bracket-pairing processors after this one quadratic in the
+    // text length.
+    static constexpr std::size_t kMaxMarkupDepth = 64;
 
     TagExtractionProcessor(AllocatorBase& allocator, ResourceManager& resources, const DataBranch& parameters,
                            const char* name);

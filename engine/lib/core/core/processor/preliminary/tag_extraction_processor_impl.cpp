@@ -30,10 +30,7 @@ namespace {
 // Whitespace-only text between elements is text too.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 
-// Real markup nests a few levels. Elements deeper than this give no tokens
-// (their content is kept), so that pathological nesting cannot make the
-// bracket-pairing processors after this one quadratic in the text length.
-constexpr std::size_t kMaxMarkupDepth = 64;
+constexpr std::size_t kMaxMarkupDepth = TagExtractionProcessor::kMaxMarkupDepth;
 
 // What the start tag of an element needs to make its token: the element, the
 // allocator for texts and the log for warnings about its attributes.

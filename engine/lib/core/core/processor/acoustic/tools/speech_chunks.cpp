@@ -35,15 +35,16 @@ void appendChunk(const Labs& labs, std::size_t begin, std::size_t end, String& s
 
 }
 
-void cutSpeechChunks(const TokenList& list, AllocatorBase& allocator, SpeechChunks& chunks)
+void appendSpeechChunks(const TokenList& list, AllocatorBase& allocator, SpeechChunks& chunks)
 {
-    chunks.clear();
     Labs labs{StlAllocator<TokenPtr<LabToken>>(allocator)};
     for (TokenPtr<LabToken> lab = list.findR<LabToken>(); lab; lab = list.findR<LabToken>(lab))
         labs.push_back(lab);
 
     String scratch(allocator);
     std::size_t begin = 0;
+    // The last pause label after `begin`, where an overlong chunk ends.
+    std::size_t lastPause = 0;
     for (std::size_t i = 1; i < labs.size(); ++i)
     {
         if (isPause(labs[i]) && isPause(labs[i - 1]))
@@ -51,6 +52,14 @@ void cutSpeechChunks(const TokenList& list, AllocatorBase& allocator, SpeechChun
             appendChunk(labs, begin, i, scratch, chunks);
             begin = i;
         }
+        else if (i - begin == kMaxChunkLabels)
+        {
+            const std::size_t end = lastPause > begin ? lastPause + 1 : i;
+            appendChunk(labs, begin, end, scratch, chunks);
+            begin = end;
+        }
+        if (isPause(labs[i]))
+            lastPause = i;
     }
     appendChunk(labs, begin, labs.size(), scratch, chunks);
 }

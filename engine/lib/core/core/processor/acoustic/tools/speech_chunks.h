@@ -3,6 +3,7 @@
 #include <base/memory/stl_allocator.h>
 #include <base/string/string.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace tts { namespace engine {
@@ -28,10 +29,18 @@ struct SpeechChunk
 
 using SpeechChunks = std::vector<SpeechChunk, StlAllocator<SpeechChunk>>;
 
-// Replaces the content of `chunks` by the label lines and text positions of
-// the list's Lab tokens, cut wherever two pause labels follow each other: the first pause
-// ends one chunk and the second begins the next. A list without Lab tokens
-// gives one empty chunk. Strings are made with `allocator`.
-void cutSpeechChunks(const TokenList& list, AllocatorBase& allocator, SpeechChunks& chunks);
+// The most labels of one chunk. The synthesiser holds the states and
+// parameters of a whole chunk while it speaks it (some kilobytes a frame),
+// so a chunk's length bounds that memory; 400 labels are about half a
+// minute of speech, more than a long sentence of ordinary text.
+constexpr std::size_t kMaxChunkLabels = 400;
+
+// Appends to `chunks` the label lines and text positions of the list's Lab
+// tokens, cut wherever two pause labels follow each other: the first pause
+// ends one chunk and the second begins the next. A stretch longer than
+// kMaxChunkLabels is cut after its last pause within the limit, or at the
+// limit when it has none. A list without Lab tokens gives one empty chunk.
+// Strings are made with `allocator`.
+void appendSpeechChunks(const TokenList& list, AllocatorBase& allocator, SpeechChunks& chunks);
 
 } } }

@@ -10,6 +10,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace tts::engine;
 
@@ -71,12 +72,28 @@ protected:
         return text;
     }
 
-    std::string cut(const std::string& text)
+    // The chunks of the labels `text` writes, appended to those before.
+    std::string append(const std::string& text)
     {
         list.removeAll<TokenBase>();
         fill(text);
-        labToSpeech::cutSpeechChunks(list, env.allocator, chunks);
+        labToSpeech::appendSpeechChunks(list, env.allocator, chunks);
         return chunkText(chunks);
+    }
+
+    std::string cut(const std::string& text)
+    {
+        chunks.clear();
+        return append(text);
+    }
+
+    // The number of labels of each chunk.
+    std::vector<std::size_t> chunkLengths() const
+    {
+        std::vector<std::size_t> lengths;
+        for (const labToSpeech::SpeechChunk& chunk : chunks)
+            lengths.push_back(chunk.labels.size());
+        return lengths;
     }
 
     NullTokenListActionListener listener;
@@ -115,17 +132,46 @@ TEST_F(SpeechChunksTest, AListWithoutLabelsIsOneEmptyChunk)
     }
 }
 
-TEST_F(SpeechChunksTest, ChunksHoldTheWholeLabelLinesAndReplaceEarlierOnes)
+TEST_F(SpeechChunksTest, ChunksHoldTheWholeLabelLinesAndFollowEarlierOnes)
 {
-    cut("pau pau pau m");
-    cut("m pau");
-    ASSERT_EQ(chunks.size(), 1u);
-    ASSERT_EQ(chunks.front().labels.size(), 2u);
+    cut("pau pau m");
+    EXPECT_EQ(append("m pau"), " pau@0 | pau@1 m@2 | m@0 pau@1");
+    ASSERT_EQ(chunks.size(), 3u);
     String expected(env.allocator);
     list.findR<LabToken>()->appendLabelText(expected);
-    EXPECT_EQ(chunks.front().labels.front(), expected);
+    EXPECT_EQ(chunks.back().labels.front(), expected);
     // The list is only read.
     EXPECT_EQ(list.count<LabToken>(), 2u);
+}
+
+// However long a stretch without two pauses in a row, no chunk holds more
+// than the limit: the synthesiser keeps a whole chunk's parameters.
+TEST_F(SpeechChunksTest, AnOverlongStretchIsCutAfterItsLastPauseOrAtTheLimit)
+{
+    const std::size_t limit = labToSpeech::kMaxChunkLabels;
+    auto sounds = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += " m";
+        return text;
+    };
+    const struct
+    {
+        std::string labels;
+        std::vector<std::size_t> lengths;
+    } cases[] = {
+        {"pau" + sounds(limit - 2) + " pau", {limit}},
+        {"pau" + sounds(limit) + " pau", {limit, 2}},
+        {"pau" + sounds(2 * limit + 10), {limit, limit, 11}},
+        // A single pause inside ends the chunk.
+        {"pau" + sounds(100) + " pau" + sounds(limit), {102, limit}},
+        {"pau pau" + sounds(100) + " pau" + sounds(limit), {1, 102, limit}},
+    };
+    for (const auto& c : cases)
+    {
+        cut(c.labels);
+        EXPECT_EQ(chunkLengths(), c.lengths) << c.labels.size();
+    }
 }
 
 }
