@@ -43,8 +43,10 @@ void appendSpeechChunks(const TokenList& list, AllocatorBase& allocator, SpeechC
 
     String scratch(allocator);
     std::size_t begin = 0;
-    // The last pause label after `begin`, where an overlong chunk ends.
+    // Where an overlong chunk ends: after its last pause label, else before
+    // its last word's first label.
     std::size_t lastPause = 0;
+    std::size_t lastWord = 0;
     for (std::size_t i = 1; i < labs.size(); ++i)
     {
         if (isPause(labs[i]) && isPause(labs[i - 1]))
@@ -54,12 +56,16 @@ void appendSpeechChunks(const TokenList& list, AllocatorBase& allocator, SpeechC
         }
         else if (i - begin == kMaxChunkLabels)
         {
-            const std::size_t end = lastPause > begin ? lastPause + 1 : i;
+            std::size_t end = lastWord > begin ? lastWord : i;
+            if (lastPause > begin)
+                end = lastPause + 1;
             appendChunk(labs, begin, end, scratch, chunks);
             begin = end;
         }
         if (isPause(labs[i]))
             lastPause = i;
+        if (labs[i]->textPosition() != labs[i - 1]->textPosition())
+            lastWord = i;
     }
     appendChunk(labs, begin, labs.size(), scratch, chunks);
 }

@@ -38,8 +38,9 @@ constexpr std::size_t kMaxChunkLabels = 400;
 // Appends to `chunks` the label lines and text positions of the list's Lab
 // tokens, cut wherever two pause labels follow each other: the first pause
 // ends one chunk and the second begins the next. A stretch longer than
-// kMaxChunkLabels is cut after its last pause within the limit, or at the
-// limit when it has none. A list without Lab tokens gives one empty chunk.
+// kMaxChunkLabels is cut after its last pause within the limit, else before
+// the first label of its last word (a label's word is its text position),
+// else at the limit. A list without Lab tokens gives one empty chunk.
 // Strings are made with `allocator`.
 void appendSpeechChunks(const TokenList& list, AllocatorBase& allocator, SpeechChunks& chunks);
 

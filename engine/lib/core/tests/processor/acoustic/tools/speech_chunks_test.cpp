@@ -39,18 +39,23 @@ protected:
     }
 
     // The list that `text` writes: a phoneme name is a label of that
-    // phoneme, "word" a token of another class.
+    // phoneme, "word" a token of another class; the labels after a "/"
+    // sound the next word of the text.
     void fill(const std::string& text)
     {
         std::istringstream items(text);
         std::string item;
         int place = 0;
+        int textPosition = 0;
         while (items >> item)
         {
             if (item == "word")
                 list.addBefore(nullptr, token::make<WordToken>(env.allocator, this->text("слово")));
+            else if (item == "/")
+                ++textPosition;
             else
-                list.addBefore(nullptr, lab(enumeration::fromString<Phoneme>(item.c_str()), place++));
+                list.addBefore(nullptr, lab(enumeration::fromString<Phoneme>(item.c_str()), place++))
+                    ->setTextPosition(textPosition);
         }
     }
 
@@ -146,7 +151,7 @@ TEST_F(SpeechChunksTest, ChunksHoldTheWholeLabelLinesAndFollowEarlierOnes)
 
 // However long a stretch without two pauses in a row, no chunk holds more
 // than the limit: the synthesiser keeps a whole chunk's parameters.
-TEST_F(SpeechChunksTest, AnOverlongStretchIsCutAfterItsLastPauseOrAtTheLimit)
+TEST_F(SpeechChunksTest, AnOverlongStretchIsCutAfterItsLastPauseOrBeforeItsLastWord)
 {
     const std::size_t limit = labToSpeech::kMaxChunkLabels;
     auto sounds = [](std::size_t count) {
@@ -166,6 +171,8 @@ TEST_F(SpeechChunksTest, AnOverlongStretchIsCutAfterItsLastPauseOrAtTheLimit)
         // A single pause inside ends the chunk.
         {"pau" + sounds(100) + " pau" + sounds(limit), {102, limit}},
         {"pau pau" + sounds(100) + " pau" + sounds(limit), {1, 102, limit}},
+        // Else the chunk ends before its last word.
+        {"pau" + sounds(300) + " /" + sounds(200), {301, 200}},
     };
     for (const auto& c : cases)
     {
