@@ -126,15 +126,14 @@ int measureFirstAudio(const std::string& database, const std::string& language, 
     return 0;
 }
 
-int measureLongInput(const std::string& database, const std::string& language, const std::string& input)
+int measureLongInput(const std::string& database, const EngineSettings& settings, const std::string& input)
 {
     SpeechEngine engine(database);
-    EngineSettings settings;
-    settings.language = language;
     engine.configure(settings);
     // A short run first, as a configured engine in use has had.
     engine.textRunSeconds({kFirstAudioSentences[0].text});
     printFigureLine("text_run", engine.textRunSeconds({input}));
+    printFigureLine("peak_resident_kib", static_cast<double>(ownPeakResidentKiB()));
     return 0;
 }
 

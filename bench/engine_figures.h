@@ -2,6 +2,7 @@
 
 #include "bench_text.h"
 #include "label_chunks.h"
+#include "speech_engine.h"
 
 #include <cstddef>
 #include <string>
@@ -42,8 +43,10 @@ int measureFirstConfiguration(const std::string& database, const std::string& la
 //   processor time of those runs (median), measured by themselves: the quick
 //   way to follow this one figure (`speech_bench ... --child first-audio`);
 int measureFirstAudio(const std::string& database, const std::string& language, int runs);
-// - "text_run": the text run of one long input, up to speech chunks;
-int measureLongInput(const std::string& database, const std::string& language, const std::string& input);
+// - "text_run" and "peak_resident_kib": the text run of one long input, up
+//   to speech chunks, with the settings' punctuation and morphology, and
+//   the process's peak resident memory;
+int measureLongInput(const std::string& database, const EngineSettings& settings, const std::string& input);
 // - "audio_seconds", "samples" and "peak_resident_kib": speaking each text
 //   in its language in turn, one sentence a run, chunk by chunk, and the
 //   process's peak resident memory.

@@ -97,4 +97,18 @@ std::string longNumber(std::size_t digits)
     return repeatedCharacters("1234567890", digits);
 }
 
+std::string repeatedText(const std::string& piece, std::size_t count)
+{
+    std::string text;
+    text.reserve(piece.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+std::string nestedMarkup(std::size_t depth)
+{
+    return repeatedText("<ag>", depth) + "слово" + repeatedText("</ag>", depth);
+}
+
 } }

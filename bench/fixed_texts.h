@@ -38,4 +38,11 @@ std::string longWord(std::size_t letters);
 // A number of `digits` digits: 1234567890 over and over.
 std::string longNumber(std::size_t digits);
 
+// `piece` `count` times over (hostile inputs: ", " 300,000 times, a mark a
+// million times, a character of a script the engine does not read).
+std::string repeatedText(const std::string& piece, std::size_t count);
+
+// A word inside `depth` nested elements of the markup the engine reads.
+std::string nestedMarkup(std::size_t depth);
+
 } }

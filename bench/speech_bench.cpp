@@ -97,8 +97,39 @@ Options parseOptions(int argc, char** argv)
     return options;
 }
 
-// The long inputs of the text path, by name.
-const char* const kLongInputs[] = {"words", "word", "number"};
+// The long inputs of the text path: the figure's name for it, the engine's
+// settings and the most seconds its text run should take (0: no goal).
+// The hostile ones are what a screen reader may hand over from a screen.
+struct LongInput
+{
+    const char* name;
+    const char* description;
+    bool speakPunctuation;
+    bool morphology;
+    double goalSeconds;
+};
+
+const LongInput kLongInputs[] = {
+    {"words", nullptr, false, false, 0.5},
+    {"word", "a 20,000-letter word", false, false, 0.5},
+    {"number", "a 10,000-digit number", false, false, 0.5},
+    {"sentence", "50,000 words in one sentence", false, false, 0},
+    {"commas", "\", \" 300,000 times", false, false, 0},
+    {"dots", "1 MB of \".\", punctuation spoken", true, false, 0},
+    {"letters", "a 100,000-letter word", false, false, 0},
+    {"letters-morphology", "a 100,000-letter word, morphology", false, true, 0},
+    {"digits", "a 100,000-digit number", false, false, 0},
+    {"nested", "a word in 100,000 nested elements", false, false, 0},
+    {"unknown-script", "100,000 characters of an unknown script", false, false, 0},
+};
+
+const LongInput& findLongInput(const std::string& name)
+{
+    for (const LongInput& input : kLongInputs)
+        if (name == input.name)
+            return input;
+    throw std::invalid_argument("Unknown long input " + name + ".");
+}
 
 std::string longInput(const Options& options, const std::string& name)
 {
@@ -108,7 +139,31 @@ std::string longInput(const Options& options, const std::string& name)
         return longWord(20000);
     if (name == "number")
         return longNumber(10000);
+    if (name == "sentence")
+        return wordsWithoutPunctuation(readBenchText(options.text), 50000);
+    if (name == "commas")
+        return repeatedText(", ", 300000);
+    if (name == "dots")
+        return repeatedText(".", 1000000);
+    if (name == "letters" || name == "letters-morphology")
+        return longWord(100000);
+    if (name == "digits")
+        return longNumber(100000);
+    if (name == "nested")
+        return nestedMarkup(100000);
+    if (name == "unknown-script")
+        return repeatedText("\u4E00", 100000);
     throw std::invalid_argument("Unknown long input " + name + ".");
+}
+
+int measureLongInput(const Options& options, const std::string& name)
+{
+    const LongInput& input = findLongInput(name);
+    EngineSettings settings;
+    settings.language = options.language;
+    settings.speakPunctuation = input.speakPunctuation;
+    settings.morphology = input.morphology;
+    return measureLongInput(options.database, settings, longInput(options, name));
 }
 
 int runAsChild(const Options& options)
@@ -118,7 +173,7 @@ int runAsChild(const Options& options)
     if (options.child == "first-audio")
         return measureFirstAudio(options.database, options.language, options.runs);
     if (options.child == "long-input")
-        return measureLongInput(options.database, options.language, longInput(options, options.childArgument));
+        return measureLongInput(options, options.childArgument);
     if (options.child == "speak-words")
     {
         const BenchText text = repeatedText(readBenchText(options.text), std::stoul(options.childArgument));
@@ -211,8 +266,8 @@ ChildFigures measureChildren(const Options& options)
         return figureOf(parseFigureLines(runSelf(options, "first-configuration").output), "first_configuration");
     });
     figures.frontEnd = parseFigureLines(runSelf(options, "front-end").output);
-    for (const char* input : kLongInputs)
-        figures.longInputs.push_back(runSelf(options, "long-input", input, options.timeLimit));
+    for (const LongInput& input : kLongInputs)
+        figures.longInputs.push_back(runSelf(options, "long-input", input.name, options.timeLimit));
     figures.bothLanguages = runSelf(options, "both-languages");
     for (const std::size_t words : options.memoryWords)
         figures.memory.push_back(runSelf(options, "speak-words", std::to_string(words)));
@@ -289,17 +344,25 @@ std::vector<Figure> textFigures(const Options& options, const BenchText& text, c
                         {Goal::AtLeast, 10000}),
                  "espeak-ng -x", espeak ? std::optional<double>(espeak->wordsPerSecond) : std::nullopt),
     };
-    const std::string names[] = {std::to_string(options.longWords) + " words without punctuation",
-                                 "a 20,000-letter word", "a 10,000-digit number"};
     for (std::size_t i = 0; i < children.longInputs.size(); ++i)
     {
+        const LongInput& input = kLongInputs[i];
+        const std::string name = input.description ? input.description
+                                                    : std::to_string(options.longWords) + " words without punctuation";
         const ChildRun& run = children.longInputs[i];
-        Figure row = figure("text run of " + names[i] + ", s", std::nullopt, 3, {Goal::AtMost, 0.5});
+        const Goal goal = input.goalSeconds > 0 ? Goal{Goal::AtMost, input.goalSeconds} : Goal{};
+        Figure row = figure("text run of " + name + ", s", std::nullopt, 3, goal);
+        Figure memory = figure("peak resident memory, text run of " + name + ", MiB", std::nullopt, 1);
         if (run.timedOut)
             row.note = "stopped after " + std::to_string(static_cast<int>(options.timeLimit)) + " s";
         else
-            row.value = figureOf(parseFigureLines(run.output), "text_run");
+        {
+            const FigureLines lines = parseFigureLines(run.output);
+            row.value = figureOf(lines, "text_run");
+            memory.value = mebibytes(figureOf(lines, "peak_resident_kib"));
+        }
         figures.push_back(row);
+        figures.push_back(memory);
     }
     return figures;
 }

@@ -78,10 +78,13 @@ double SpeechEngine::configure(const EngineSettings& settings)
 {
     DataBranch configuration(m_allocator, "Configuration");
     OStringStream(configuration.appendLeaf("Language").value) << settings.language.c_str();
-    OStringStream(configuration.appendBranch("Developer").appendLeaf("Pipeline").value) << settings.pipeline.c_str();
+    DataBranch& developer = configuration.appendBranch("Developer");
+    OStringStream(developer.appendLeaf("Pipeline").value) << settings.pipeline.c_str();
+    OStringStream(developer.appendLeaf("UseMorphForSynt").value) << settings.morphology;
     DataBranch& user = configuration.appendBranch("User");
     OStringStream(user.appendLeaf("Rate").value) << settings.rate;
     OStringStream(user.appendLeaf("Pitch").value) << settings.pitch;
+    OStringStream(user.appendLeaf("SpeakPunc").value) << settings.speakPunctuation;
     const Clock::time_point start = Clock::now();
     m_aggregator->config(configuration);
     return secondsSince(start);

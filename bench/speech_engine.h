@@ -31,6 +31,9 @@ struct EngineSettings
     std::string pipeline = "TextToSpeech";
     double rate = 1.0;
     double pitch = 0.0;
+    bool speakPunctuation = false;
+    // Morphological analysis for the syntagmas ("UseMorphForSynt").
+    bool morphology = false;
 };
 
 // The engine as the voice front-end hosts it: the process-wide allocator and
