@@ -5,9 +5,11 @@
 # need: "bench" (Google Benchmark: the programs under bench/ are built only
 # with it), "espeak" (espeak-ng, which scripts/bench.sh compares with),
 # "package" (what scripts/package-deb.sh builds the Debian package with),
-# "speechd" (speech-dispatcher, its Python client and its espeak-ng module,
-# for the module's end-to-end test and latency benchmark), "windows" (the
-# cross build and its tests under Wine: scripts/build-windows.sh).
+# "sanitizers" (clang with its sanitizer and libFuzzer run-times, for
+# scripts/test-sanitizers.sh), "speechd" (speech-dispatcher, its Python
+# client and its espeak-ng module, for the module's end-to-end test and
+# latency benchmark), "windows" (the cross build and its tests under Wine:
+# scripts/build-windows.sh).
 set -euo pipefail
 
 packages=(
@@ -37,6 +39,7 @@ for group in "$@"; do
     bench) packages+=(libbenchmark-dev) ;;
     espeak) packages+=(espeak-ng) ;;
     package) packages+=(dpkg-dev) ;;
+    sanitizers) packages+=(clang libclang-rt-14-dev) ;;
     speechd) packages+=(dpkg-dev speech-dispatcher python3-speechd speech-dispatcher-espeak-ng) ;;
     # mingw-w64's posix thread model (the one with std::thread and std::mutex)
     # for both architectures, Wine to run the x64 tests, the installer
@@ -44,7 +47,7 @@ for group in "$@"; do
     # and tclsh, which generates SQLite's single-file source.
     windows) packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
                         wine64 wine nsis dpkg-dev tcl) ;;
-    *) echo "setup-deps.sh: unknown package group '$group' (bench, espeak, package, speechd, windows)" >&2; exit 2 ;;
+    *) echo "setup-deps.sh: unknown package group '$group' (bench, espeak, package, sanitizers, speechd, windows)" >&2; exit 2 ;;
   esac
 done
 

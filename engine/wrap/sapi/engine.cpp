@@ -7,6 +7,7 @@
 #include <sapi/text_marks.h>
 
 #include <base/data_branch.h>
+#include <base/data_error.h>
 #include <base/string/istring_stream.h>
 
 #include <algorithm>
@@ -85,7 +86,18 @@ void Engine::Init(const std::string& dbPath, const AudioOptions& audioOptions)
         const std::lock_guard<std::recursive_mutex> lock(m_shared.GetMutex());
         m_name = L"#" + std::to_wstring(m_shared.CountWrapper());
         m_host = &m_shared.GetHost(dbPath);
-        Configure(*m_host);
+        // The voice's language is not known yet (the voice token comes
+        // later): damaged data of the default language must not make the
+        // other language's voice unusable. The failure is logged here, and
+        // every text of this language fails with it.
+        try
+        {
+            Configure(*m_host);
+        }
+        catch (const tts::engine::DataError& error)
+        {
+            m_log.Write(L"%s can't configure the engine: %S", m_name, error.what());
+        }
     }
     for (const auto& option : audioOptions)
         ApplyAudioOption(option.first, option.second);
@@ -180,7 +192,10 @@ void Engine::Configure(EngineHost& host)
 {
     const DataBranch configuration = Configuration(host.GetAllocator());
     if (!m_dirty && host.IsConfiguredWith(configuration))
+    {
+        host.ThrowIfConfigurationFailed();
         return;
+    }
     // Cleared before the attempt: a configuration that fails is not tried
     // again until a setting changes.
     m_dirty = false;

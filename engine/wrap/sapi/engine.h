@@ -47,8 +47,9 @@ public:
 
     // Names the wrapper "#" + its number among the wrappers initialised in
     // the process, makes the shared host if there is none yet (see
-    // SharedEngine::GetHost for the failure) and configures the library;
-    // then takes the trim settings from the audio options: "trim" sets both
+    // SharedEngine::GetHost for the failure) and configures the library (a
+    // resource whose data is damaged is logged, not thrown: the texts fail
+    // with it); then takes the trim settings from the audio options: "trim" sets both
     // languages, "trim_ru" and "trim_be" one each, in the options' order.
     void Init(const std::string& dbPath, const AudioOptions& audioOptions);
 
@@ -101,7 +102,8 @@ private:
     }
 
     // Configures the library when this wrapper is dirty or the library was
-    // last configured by a wrapper with other settings. Under the lock.
+    // last configured by a wrapper with other settings; throws again what
+    // the configuration threw when it failed. Under the lock.
     void Configure(EngineHost& host);
     tts::engine::DataBranch Configuration(tts::engine::AllocatorBase& allocator) const;
     tts::engine::TtsLang ToTtsLang() const;

@@ -53,7 +53,22 @@ bool EngineHost::IsConfiguredWith(const DataBranch& configuration) const
 void EngineHost::Configure(const DataBranch& configuration)
 {
     m_configuration = configuration;
-    m_aggregator.config(configuration);
+    m_configurationFailure = nullptr;
+    try
+    {
+        m_aggregator.config(configuration);
+    }
+    catch (...)
+    {
+        m_configurationFailure = std::current_exception();
+        throw;
+    }
+}
+
+void EngineHost::ThrowIfConfigurationFailed() const
+{
+    if (m_configurationFailure)
+        std::rethrow_exception(m_configurationFailure);
 }
 
 }

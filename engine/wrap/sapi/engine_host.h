@@ -7,6 +7,7 @@
 #include <base/log/log_listener.h>
 #include <base/memory/default_allocator.h>
 
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     // then fails every run until it is configured with another one.
     void Configure(const tts::engine::DataBranch& configuration);
 
+    // Throws again what the last configuration threw, when it failed, so
+    // that every text it fails says why (a damaged resource, say).
+    void ThrowIfConfigurationFailed() const;
+
 private:
     // Keeps listeners attached to the log while it lives, so that they are
     // taken off before they are destroyed, also when the host's construction
@@ -64,6 +69,7 @@ private:
     tts::engine::DiagnosticsListener m_diagnostics;
     tts::engine::Aggregator m_aggregator;
     tts::engine::DataBranch m_configuration;
+    std::exception_ptr m_configurationFailure;
 };
 
 }

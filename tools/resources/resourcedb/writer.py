@@ -6,6 +6,7 @@ fresh file, so that the same data always gives the same database bytes.
 
 import os
 import sqlite3
+import zlib
 
 from . import checks, layout, tsv
 from .letters import BE_VOWELS, RU_VOWELS
@@ -108,6 +109,12 @@ def build(data_dir, out_path, voices_dir=None):
             connection.execute("CREATE TABLE BlobResource (Name TEXT NOT NULL PRIMARY KEY, "
                                "Data BLOB NOT NULL) WITHOUT ROWID")
             connection.executemany("INSERT INTO BlobResource VALUES (?, ?)", blobs)
+            # The CRC-32 of every blob, beside it: the engine checks a blob
+            # against it when it reads the blob, so damage is found.
+            connection.execute("CREATE TABLE BlobChecksum (Name TEXT NOT NULL PRIMARY KEY, "
+                               "Checksum INTEGER NOT NULL) WITHOUT ROWID")
+            connection.executemany("INSERT INTO BlobChecksum VALUES (?, ?)",
+                                   [(name, zlib.crc32(data)) for name, data in blobs])
             for table, rows in tables:
                 _create_table(connection, table)
                 marks = ", ".join("?" * len(table.columns))

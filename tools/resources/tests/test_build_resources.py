@@ -5,6 +5,7 @@ import random
 import sqlite3
 import tempfile
 import unittest
+import zlib
 
 import support
 from resourcedb import checks, layout, tsv, writer
@@ -46,6 +47,7 @@ EXPECTED_BLOBS = {
 # against the database and search by an index.
 ENGINE_STATEMENTS = (
     "SELECT Data FROM BlobResource WHERE Name = 'voices\\st_ru_kalvent.htsvoice';",
+    "SELECT Checksum FROM BlobChecksum WHERE Name = 'voices\\st_ru_kalvent.htsvoice';",
     "SELECT Stress FROM BrenzikStressWord WHERE Value = 'молоко';",
     "SELECT COUNT(*) FROM BrenzikStressWord WHERE Value = 'молоко';",
     "SELECT Stress FROM BNCorpusStressWord WHERE Value = 'малако';",
@@ -86,6 +88,14 @@ class DatabaseContentTest(BuildFixture):
                            "'dictionaries\\ag_words\\right_join_dict.txt'").fetchone()
         self.assertEqual(data.decode("utf-8"), "# list\nи\n")
 
+    def test_every_blob_has_its_crc32_beside_it(self):
+        db = self.build()
+        rows = db.execute("SELECT BlobResource.Name, Data, Checksum FROM BlobResource "
+                          "LEFT JOIN BlobChecksum ON BlobChecksum.Name = BlobResource.Name").fetchall()
+        self.assertEqual(len(rows), len(EXPECTED_BLOBS))
+        for name, data, checksum in rows:
+            self.assertEqual(checksum, zlib.crc32(data), name)
+
     def test_engine_statements_find_rows_through_an_index(self):
         db = self.build()
         for statement in ENGINE_STATEMENTS:
@@ -93,9 +103,9 @@ class DatabaseContentTest(BuildFixture):
                 db.execute(statement).fetchall()
                 plan = " ".join(row[-1] for row in db.execute("EXPLAIN QUERY PLAN " + statement))
                 self.assertIn("USING PRIMARY KEY", plan)
-        self.assertEqual(db.execute(ENGINE_STATEMENTS[1]).fetchall(), [(5,)])
-        self.assertEqual(db.execute(ENGINE_STATEMENTS[6]).fetchall(), [(0,)])
-        self.assertEqual(db.execute(ENGINE_STATEMENTS[5]).fetchall(), [(1,)])
+        self.assertEqual(db.execute(ENGINE_STATEMENTS[2]).fetchall(), [(5,)])
+        self.assertEqual(db.execute(ENGINE_STATEMENTS[7]).fetchall(), [(0,)])
+        self.assertEqual(db.execute(ENGINE_STATEMENTS[6]).fetchall(), [(1,)])
 
     def test_voices_are_the_placeholder_until_a_real_file_exists(self):
         voice_bytes = b"HTS voice bytes"

@@ -7,6 +7,7 @@
 #include <aggregator/text_runs.h>
 #include <base/assert.h>
 #include <base/data_branch.h>
+#include <base/data_error.h>
 #include <base/enum.h>
 #include <core/data/token_id.h>
 #include <core/data/token_list.h>
@@ -17,6 +18,7 @@
 #include <core/resource/resource_rt.h>
 
 #include <algorithm>
+#include <string>
 
 namespace tts { namespace engine {
 
@@ -104,8 +106,7 @@ void Aggregator::initResources(const ResourceConfigList& configs)
             m_log.info() << "Aggregator reuses resource: " << config.name;
         else
         {
-            ResourceRunTime* runTime = resource::getRunTime(enumeration::fromString<ResourceType>(config.type.c_str()));
-            resource = runTime->create(config.name.c_str(), m_resourceManager, m_fileSystem, config.parameters);
+            resource = createResource(config);
             m_resourceCache.add(config, m_resourceManager, resource);
         }
         if (diagnostics)
@@ -114,6 +115,24 @@ void Aggregator::initResources(const ResourceConfigList& configs)
         m_resourceManager.add(resource);
     }
     m_resources.swap(fresh);
+}
+
+boost::shared_ptr<ResourceBase> Aggregator::createResource(const ResourceConfig& config)
+{
+    ResourceRunTime* runTime = resource::getRunTime(enumeration::fromString<ResourceType>(config.type.c_str()));
+    try
+    {
+        return runTime->create(config.name.c_str(), m_resourceManager, m_fileSystem, config.parameters);
+    }
+    catch (const DataError& error)
+    {
+        // The user learns which resource of which database is damaged, and
+        // what to do about it.
+        const std::string message = "The resource '" + std::string(config.name.view()) + "' cannot be loaded. " + error.what()
+                                  + " Reinstall Veltra to repair its resource database.";
+        m_log.error() << message.c_str();
+        throw DataError(message);
+    }
 }
 
 void Aggregator::commitProcessorConfig(const ProcessorConfigList& configs)

@@ -100,6 +100,9 @@ private:
     // commitProcessorConfig without its own log forwarding, for operations
     // that forward log messages themselves.
     void initResources(const ResourceConfigList& configs);
+    // A new resource of the configuration; a resource whose data is damaged
+    // or missing throws DataError naming the resource.
+    boost::shared_ptr<ResourceBase> createResource(const ResourceConfig& config);
     void replacePipeline(const ProcessorConfigList& configs);
     void releasePipeline();
     void findSpecialProcessors();

@@ -1,6 +1,6 @@
 #include <base/file/blob_file.h>
 
-#include <base/assert.h>
+#include <base/data_error.h>
 #include <base/file/root_file_system.h>
 #include <base/log/log.h>
 
@@ -26,7 +26,8 @@ void BlobFile::readFileAsByteArray(std::vector<std::uint8_t>& bytes) const
     if (!m_rootFileSystem.readBlob(m_name, bytes))
     {
         LogWriter(m_rootFileSystem.allocator(), SEVERITY_ERROR, "Base") << "No blob resource with '" << m_name << "' name was found.";
-        TTS_ASSERT(false && "No blob resource was found.");
+        throw DataError("The resource database '" + m_rootFileSystem.databasePath() + "' has no blob '" + std::string(m_name.view())
+                        + "'.");
     }
 }
 

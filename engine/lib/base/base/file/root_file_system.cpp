@@ -1,7 +1,9 @@
 #include <base/file/root_file_system.h>
 
 #include <base/assert.h>
+#include <base/data_error.h>
 #include <base/data_branch.h>
+#include <base/file/crc32.h>
 #include <base/file/sqlite_connection.h>
 #include <base/log/log.h>
 #include <base/string/istring_stream.h>
@@ -14,9 +16,9 @@ namespace {
 
 // One lookup: the cached statement of the query with its values bound, run
 // up to its first row. The query is logged first; a statement that does not
-// compile or fails to run is logged and fails an assertion. The statement
-// is reset when the lookup ends, on every way out, so that no read stays
-// open between lookups.
+// compile or fails to run (a table is missing, the file is damaged) is
+// logged and throws DataError. The statement is reset when the lookup ends,
+// on every way out, so that no read stays open between lookups.
 class Lookup
 {
 public:
@@ -27,20 +29,11 @@ public:
             LogWriter(allocator, SEVERITY_INFO, kEntity) << "DB request statement: \"" << query.loggedText() << "\"";
         m_statement = connection.statement(query.preparedText());
         if (!m_statement || !query.bind(m_statement->handle()))
-        {
-            LogWriter(allocator, SEVERITY_ERROR, kEntity) << "Prepare database statement error: " << connection.errorMessage();
-            resetStatement();
-            TTS_ASSERT(false && "Prepare database statement error.");
-        }
+            fail(connection, "Prepare database statement error: ");
         const int result = m_statement->step();
         m_hasRow = result == SQLITE_ROW;
         if (!m_hasRow && result != SQLITE_DONE)
-        {
-            LogWriter(allocator, SEVERITY_ERROR, kEntity) << "Execute database statement error: " << connection.errorMessage();
-            // A constructor that throws is not followed by the destructor.
-            resetStatement();
-            TTS_ASSERT(false && "Execute database statement error.");
-        }
+            fail(connection, "Execute database statement error: ");
     }
 
     Lookup(const Lookup&) = delete;
@@ -54,6 +47,15 @@ public:
 
 private:
     static constexpr const char* kEntity = "Base";
+
+    [[noreturn]] void fail(const SqliteConnection& connection, const char* what)
+    {
+        const std::string reason = connection.errorMessage();
+        LogWriter(connection.allocator(), SEVERITY_ERROR, kEntity) << what << reason.c_str();
+        // A constructor that throws is not followed by the destructor.
+        resetStatement();
+        throw DataError("The resource database '" + connection.path() + "' cannot be read: " + reason + ".");
+    }
 
     void resetStatement()
     {
@@ -241,8 +243,9 @@ RootFileSystem::RootFileSystem(AllocatorBase& allocator, const DataBranch& const
     const String& path = construction.findLeaf("ConnectionString").value;
     if (!m_connection.open(path, access))
     {
-        LogWriter(m_allocator, SEVERITY_ERROR, "Base") << "Open database error: '" << m_connection.errorMessage() << "'. Db path: '" << path << "'.";
-        TTS_ASSERT(false && "Open database error.");
+        const std::string reason = m_connection.errorMessage();
+        LogWriter(m_allocator, SEVERITY_ERROR, "Base") << "Open database error: '" << reason.c_str() << "'. Db path: '" << path << "'.";
+        throw DataError("The resource database '" + m_connection.path() + "' cannot be opened: " + reason + ".");
     }
 }
 
@@ -312,11 +315,39 @@ void RootFileSystem::seek(Handle file, std::int32_t offset, SeekOrigin origin)
 bool RootFileSystem::readBlob(const String& name, std::vector<std::uint8_t>& bytes) const
 {
     bytes.clear();
-    const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT Data FROM BlobResource ").sql("WHERE Name = ").text(name).sql(";"));
-    if (!lookup.hasRow())
-        return false;
-    lookup.row().bytes(0, bytes);
-    return true;
+    {
+        const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT Data FROM BlobResource ").sql("WHERE Name = ").text(name).sql(";"));
+        if (!lookup.hasRow())
+            return false;
+        lookup.row().bytes(0, bytes);
+    }
+    if (!hasBlobChecksums())
+        return true;
+    const Lookup checksum(m_connection, SqlQuery(m_allocator).sql("SELECT Checksum FROM BlobChecksum ").sql("WHERE Name = ").text(name).sql(";"));
+    // A blob added without a checksum is taken as it is.
+    if (!checksum.hasRow() || checksum.row().isNull(0)
+        || static_cast<std::uint32_t>(checksum.row().integer(0)) == crc32(bytes.data(), bytes.size()))
+        return true;
+    LogWriter(m_allocator, SEVERITY_ERROR, "Base") << "Blob '" << name << "' does not match its checksum.";
+    throw DataError("The blob '" + std::string(name.view()) + "' of the resource database '" + databasePath()
+                    + "' is damaged: its bytes do not match their checksum.");
+}
+
+bool RootFileSystem::hasBlobChecksums() const
+{
+    if (!m_hasBlobChecksums)
+    {
+        const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT COUNT(*) FROM sqlite_master ").sql("WHERE type = 'table' AND name = 'BlobChecksum';"));
+        m_hasBlobChecksums = lookup.hasRow() && lookup.row().integer(0) != 0;
+    }
+    return *m_hasBlobChecksums;
+}
+
+void RootFileSystem::checkTable(const String& table) const
+{
+    // Compiling a statement over the table is enough: SQLite reports a
+    // missing table, or a schema it cannot read, then.
+    const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT 1 FROM ").table(table).sql(" LIMIT 0;"));
 }
 
 bool RootFileSystem::findStress(const String& table, const String& word, int& position) const

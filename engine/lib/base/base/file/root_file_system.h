@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace tts { namespace engine {
@@ -49,7 +51,10 @@ public:
     long tell(Handle file) override;
     void seek(Handle file, std::int32_t offset, SeekOrigin origin) override;
 
-    // The bytes of the row of `BlobResource` with this name.
+    // The bytes of the row of `BlobResource` with this name. When the
+    // database keeps checksums (a table `BlobChecksum` of Name and the CRC-32
+    // of the blob as Checksum, written by the database builder), a blob
+    // whose bytes do not match its checksum throws DataError.
     virtual bool readBlob(const String& name, std::vector<std::uint8_t>& bytes) const;
     // The `Stress` of the word in a stress table; -1 when it is not found.
     virtual bool findStress(const String& table, const String& word, int& position) const;
@@ -69,6 +74,13 @@ public:
                                std::vector<WordFormRecord>& forms) const;
     // Whether the stem is in a prefix table; the empty stem never is.
     virtual bool containsPrefix(const String& table, const String& stem) const;
+
+    // Throws DataError when the table is not in the database (a resource
+    // that queries it checks so when it is made, not at its first lookup).
+    virtual void checkTable(const String& table) const;
+
+    // The database path of the construction tree, for messages.
+    const std::string& databasePath() const { return m_connection.path(); }
 
     AllocatorBase& allocator() const { return m_allocator; }
 
@@ -95,6 +107,9 @@ private:
         String text;
     };
 
+    // Whether the database has the table of blob checksums, asked once.
+    bool hasBlobChecksums() const;
+
     // The result of `lookup()` for the key in the table, remembered when
     // the database is immutable.
     template <typename Result, typename Lookup>
@@ -120,6 +135,7 @@ private:
     mutable LookupCache<FoundText> m_replacements;
     mutable LookupCache<bool> m_values;
     mutable LookupCache<bool> m_prefixes;
+    mutable std::optional<bool> m_hasBlobChecksums;
 };
 
 } }

@@ -21,6 +21,7 @@ SqliteConnection::~SqliteConnection()
 
 bool SqliteConnection::open(const String& path, DatabaseAccess access)
 {
+    m_path = std::string(path.view());
     const bool isImmutable = access == DatabaseAccess::Immutable;
     const std::string name = isImmutable ? immutableDatabaseUri(path.view()) : std::string(path.view());
     // SQLite may hand out a connection even when opening fails; it is

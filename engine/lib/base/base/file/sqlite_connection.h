@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 struct sqlite3;
 
@@ -46,6 +47,8 @@ public:
     SqliteStatement* statement(const String& text);
 
     const char* errorMessage() const;
+    // The path given to open(), for messages.
+    const std::string& path() const { return m_path; }
     AllocatorBase& allocator() const { return m_allocator; }
 
 private:
@@ -53,6 +56,7 @@ private:
 
     AllocatorBase& m_allocator;
     sqlite3* m_database = nullptr;
+    std::string m_path;
     std::map<String, std::unique_ptr<SqliteStatement>, std::less<String>, StlAllocator<Entry>> m_statements;
 };
 

@@ -109,6 +109,8 @@ MorphologyResource::MorphologyResource(AllocatorBase& allocator, const char* nam
     : ResourceBase(allocator, kType, name)
     , m_fileSystem(rootFileSystem(fileSystem))
 {
+    for (const char* table : {"Lemma", "Paradigm", "Form", kPrefixTable, kChangablePrefixTable})
+        m_fileSystem.checkTable(String(table, allocator));
 }
 
 bool MorphologyResource::findForms(const String& word, std::vector<WordForm>& forms) const

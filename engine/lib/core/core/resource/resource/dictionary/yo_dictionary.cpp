@@ -22,6 +22,7 @@ YoDictionary::YoDictionary(AllocatorBase& allocator, const char* name, ResourceM
     , m_contextYoWords(allocator)
     , m_notYoWords(allocator)
 {
+    m_fileSystem.checkTable(m_table);
     m_yoWords.load(fileSystem, parameters::text(parameters, "userDict"), [this](const String& line, YoWord& entry) -> const CuttingWord& {
         entry.extractWord(log(), line);
         return entry.pattern();

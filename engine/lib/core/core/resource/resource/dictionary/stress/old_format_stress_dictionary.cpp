@@ -16,6 +16,8 @@ OldFormatStressDictionary::OldFormatStressDictionary(AllocatorBase& allocator, c
     , m_baseTable(parameters::text(parameters, "baseTable"), allocator)
     , m_endingsTable(parameters::text(parameters, "endingsTable"), allocator)
 {
+    m_fileSystem.checkTable(m_baseTable);
+    m_fileSystem.checkTable(m_endingsTable);
 }
 
 bool OldFormatStressDictionary::find(const String& word, IndexPosition& position) const

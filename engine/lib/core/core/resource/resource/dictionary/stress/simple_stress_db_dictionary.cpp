@@ -13,6 +13,7 @@ SimpleStressDbDictionary::SimpleStressDbDictionary(AllocatorBase& allocator, con
     , m_fileSystem(rootFileSystem(fileSystem))
     , m_table(parameters::text(parameters, "table"), allocator)
 {
+    m_fileSystem.checkTable(m_table);
 }
 
 bool SimpleStressDbDictionary::find(const String& word, IndexPosition& position) const
