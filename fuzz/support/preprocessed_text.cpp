@@ -8,6 +8,7 @@
 #include <sapi/preprocessor.h>
 #include <sapi/preprocessor_event_sink.h>
 
+#include <exception>
 #include <vector>
 
 namespace veltra { namespace fuzz {
@@ -39,7 +40,16 @@ int preprocessWithLanguageFile(const wchar_t* fileName, const std::uint8_t* data
     preprocessor.SetPunctuationMode((data[0] & 2) ? sapi::Preprocessor::kSpokenPunctuation
                                                   : sapi::Preprocessor::kSilentPunctuation);
     SentenceSink sink;
-    preprocessor.Process(sapi::platform::Utf8ToWide(textOf(pieces[1])), sink);
+    try
+    {
+        preprocessor.Process(sapi::platform::Utf8ToWide(textOf(pieces[1])), sink);
+    }
+    catch (const std::exception&)
+    {
+        // What the user's files make the preprocessing refuse (a pattern
+        // that is no regular expression) fails the text: the engine object
+        // reports it to the host.
+    }
     return 0;
 }
 

@@ -126,7 +126,8 @@ TEST_F(AggregatorConfigTest, MissingBlobFailsTheConfiguration)
     fixtureCopy.execute("DELETE FROM BlobResource WHERE Name LIKE 'voices%'");
     auto aggregator = engine(fixtureCopy.path());
     EXPECT_EQ(failure([&] { aggregator->config(configuration("ru", "TextToPhrases")); }),
-              "false && \"No blob resource was found.\"");
+              "The resource 'Voice' cannot be loaded. The resource database '" + fixtureCopy.path()
+                  + "' has no blob 'voices\\st_ru_kalvent.htsvoice'. Reinstall Veltra to repair its resource database.");
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "No blob resource with 'voices\\st_ru_kalvent.htsvoice' name was found."));
 }
 

@@ -88,7 +88,8 @@ TEST_F(AggregatorLifecycleTest, MissingDatabaseFailsConstruction)
     const std::string path = database.directory().filePath("missing.db");
     OStringStream(construction.appendLeaf("ConnectionString").value) << path.c_str();
 
-    EXPECT_EQ(failureText([&] { Aggregator(host, nullptr, 0, construction); }), "false && \"Open database error.\"");
+    EXPECT_EQ(failureText([&] { Aggregator(host, nullptr, 0, construction); }),
+              "The resource database '" + path + "' cannot be opened: unable to open database file.");
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "Open database error: '"));
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "'. Db path: '" + path + "'."));
     EXPECT_EQ(host.allocatedSize(), 0u);

@@ -345,9 +345,10 @@ bool RootFileSystem::hasBlobChecksums() const
 
 void RootFileSystem::checkTable(const String& table) const
 {
-    // Compiling a statement over the table is enough: SQLite reports a
-    // missing table, or a schema it cannot read, then.
-    const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT 1 FROM ").table(table).sql(" LIMIT 0;"));
+    // A statement over the table finds it missing, or the schema
+    // unreadable; its first row, that the table's first page is damaged.
+    // Damage further inside the table is found by the lookup that reads it.
+    const Lookup lookup(m_connection, SqlQuery(m_allocator).sql("SELECT 1 FROM ").table(table).sql(" LIMIT 1;"));
 }
 
 bool RootFileSystem::findStress(const String& table, const String& word, int& position) const

@@ -348,26 +348,54 @@ bool matchesAt(std::string_view text, std::size_t pos, std::string_view sub)
     return text.size() - pos >= sub.size() && text.compare(pos, sub.size(), sub) == 0;
 }
 
-}
-
-String::CharIterator String::find(const String& sub, CharIterator from) const
-{
-    return find(sub.c_str(), from);
-}
-
-String::CharIterator String::find(const char* sub, CharIterator from) const
+// The first match of the bytes of whole characters at or after `from`.
+String::CharIterator findBytes(const String& text, std::string_view needle, String::CharIterator from)
 {
     // Equal code points have equal encodings, so a byte match that starts on a
     // character boundary is a code point match.
-    const std::string_view needle(sub ? sub : "");
-    const std::string_view text = view();
-    for (CharIterator it = from, end = charEnd();; ++it)
+    for (String::CharIterator it = from, end = text.charEnd();; ++it)
     {
-        if (matchesAt(text, it.byteOffset(), needle))
+        if (matchesAt(text.view(), it.byteOffset(), needle))
             return it;
         if (it == end)
             return end;
     }
+}
+
+// The last match, reported at its last character.
+String::CharReverseIterator findBytesRev(const String& text, std::string_view needle)
+{
+    if (needle.empty())
+        return text.charBeginRev();
+    const std::string_view bytes = text.view();
+    // Walk the candidate start positions from the back.
+    for (String::CharReverseIterator it = text.charBeginRev(), end = text.charEndRev(); it != end; ++it)
+    {
+        const std::size_t start = it.base().byteOffset();
+        if (matchesAt(bytes, start, needle))
+        {
+            // The character in which the match ends.
+            const std::size_t matchEnd = start + needle.size();
+            String::CharReverseIterator last = text.charBeginRev();
+            while (last.base().byteOffset() >= matchEnd + 1 && last != end)
+                ++last;
+            return last;
+        }
+    }
+    return text.charEndRev();
+}
+
+}
+
+String::CharIterator String::find(const String& sub, CharIterator from) const
+{
+    // All of its bytes: a NUL inside a String is a character like any other.
+    return findBytes(*this, sub.view(), from);
+}
+
+String::CharIterator String::find(const char* sub, CharIterator from) const
+{
+    return findBytes(*this, sub ? sub : "", from);
 }
 
 String::CharIterator String::find(CodePoint codePoint, CharIterator from) const
@@ -381,28 +409,12 @@ String::CharIterator String::find(CodePoint codePoint, CharIterator from) const
 
 String::CharReverseIterator String::findRev(const String& sub) const
 {
-    return findRev(sub.c_str());
+    return findBytesRev(*this, sub.view());
 }
 
 String::CharReverseIterator String::findRev(const char* sub) const
 {
-    const std::string_view needle(sub ? sub : "");
-    const std::string_view text = view();
-    if (needle.empty())
-        return charBeginRev();
-    // A match is reported at its last character: walk the candidate start
-    // positions from the back and return the character ending the match.
-    for (CharReverseIterator it = charBeginRev(), end = charEndRev(); it != end; ++it)
-    {
-        const std::size_t start = it.base().byteOffset();
-        if (matchesAt(text, start, needle))
-        {
-            const std::size_t matchEnd = start + needle.size();
-            const std::size_t last = utf8chars::previousCharStart(text.data(), text.size(), matchEnd);
-            return CharReverseIterator(m_bytes.data(), m_bytes.size(), static_cast<std::ptrdiff_t>(last));
-        }
-    }
-    return charEndRev();
+    return findBytesRev(*this, sub ? sub : "");
 }
 
 String::CharReverseIterator String::findRev(CodePoint codePoint) const

@@ -116,7 +116,7 @@ TEST_F(BlobFileTest, ReadFileAsByteArrayKeepsEveryByte)
 TEST_F(BlobFileTest, MissingBlobIsLoggedAndFails)
 {
     const BlobFile missing(root, String("dictionaries\\it's_gone.txt", env.allocator));
-    const std::string failure = "false && \"No blob resource was found.\"";
+    const std::string failure = "The resource database '" + database.path() + "' has no blob 'dictionaries\\it's_gone.txt'.";
     std::vector<std::uint8_t> bytes;
     String text(env.allocator);
     std::vector<String> lines;

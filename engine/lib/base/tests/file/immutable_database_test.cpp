@@ -113,7 +113,7 @@ TEST_F(ImmutableDatabaseTest, MissingDatabaseFailsAsWhenShared)
 {
     const std::string absent = directory.filePath("absent #1.db");
     EXPECT_EQ(test::failureText([&] { RootFileSystem root(env.allocator, construction(absent), DatabaseAccess::Immutable); }),
-              "false && \"Open database error.\"");
+              "The resource database '" + absent + "' cannot be opened: unable to open database file.");
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "Open database error: 'unable to open database file'. Db path: '" + absent + "'."));
 }
 

@@ -102,7 +102,8 @@ TEST_F(RootFileSystemTest, MissingDatabaseFailsWithoutCreatingIt)
     const std::string path = database.directory().filePath("absent.db");
     DataBranch construction(env.allocator);
     OStringStream(construction.appendLeaf("ConnectionString").value) << path.c_str();
-    EXPECT_EQ(test::failureText([&] { RootFileSystem absent(env.allocator, construction); }), "false && \"Open database error.\"");
+    EXPECT_EQ(test::failureText([&] { RootFileSystem absent(env.allocator, construction); }),
+              "The resource database '" + path + "' cannot be opened: unable to open database file.");
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "Open database error: 'unable to open database file'. Db path: '" + path + "'."));
     EXPECT_FALSE(std::filesystem::exists(path));
 
@@ -114,7 +115,7 @@ TEST_F(RootFileSystemTest, StatementThatDoesNotCompileFails)
 {
     int position = 0;
     EXPECT_EQ(test::failureText([&] { root.findStress(text("NoSuchTable"), text("word"), position); }),
-              "false && \"Prepare database statement error.\"");
+              "The resource database '" + database.path() + "' cannot be read: no such table: NoSuchTable.");
     const test::LoggedMessage& error = env.listener.messages[1];
     EXPECT_EQ(error.severity, SEVERITY_ERROR);
     EXPECT_EQ(error.entity, "Base");
@@ -127,7 +128,7 @@ TEST_F(RootFileSystemTest, StatementThatFailsToRunFails)
     database.execute("CREATE VIEW Overflow AS SELECT 'word' AS Value, abs(-9223372036854775807 - 1) AS Stress;");
     int position = 0;
     EXPECT_EQ(test::failureText([&] { root.findStress(text("Overflow"), text("word"), position); }),
-              "false && \"Execute database statement error.\"");
+              "The resource database '" + database.path() + "' cannot be read: integer overflow.");
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "Execute database statement error: integer overflow"));
 }
 

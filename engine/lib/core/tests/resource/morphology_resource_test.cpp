@@ -166,11 +166,12 @@ TEST_F(MorphologyResourceTest, DataErrors)
     }
 }
 
-TEST_F(MorphologyResourceTest, MissingTableFailsTheLookup)
+TEST_F(MorphologyResourceTest, MissingTableFailsTheConfiguration)
 {
     addNounsAndPronouns();
     db.execute("DROP TABLE ChangablePrefix;");
-    EXPECT_EQ(test::failureOf([&] { analyse("кот"); }), "false && \"Prepare database statement error.\"");
+    EXPECT_EQ(test::failureOf([&] { make<MorphologyResource>("Morphology", {}); }),
+              "The resource database '" + db.path() + "' cannot be read: no such table: ChangablePrefix.");
 }
 
 }

@@ -29,7 +29,8 @@ TEST_F(VoiceResourceTest, HoldsTheWholeBlobByteForByte)
 
 TEST_F(VoiceResourceTest, MissingBlobOrPathStopsTheConfiguration)
 {
-    EXPECT_EQ(test::failureOf([&] { make<VoiceResource>("Voice", {{"path", kPath}}); }), "false && \"No blob resource was found.\"");
+    EXPECT_EQ(test::failureOf([&] { make<VoiceResource>("Voice", {{"path", kPath}}); }),
+              "The resource database '" + db.path() + "' has no blob 'voices\\st_ru_kalvent.htsvoice'.");
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "No blob resource with 'voices\\st_ru_kalvent.htsvoice' name was found."));
     EXPECT_EQ(test::failureOf([&] { make<VoiceResource>("Voice", {}); }), "false");
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "There is no 'path' list in databranch."));

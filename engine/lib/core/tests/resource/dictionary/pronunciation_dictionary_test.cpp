@@ -63,6 +63,19 @@ TEST_F(PronunciationDictionaryTest, FindRewritesTheMatchedLetters)
     }
 }
 
+// A NUL in a pattern is one of its letters: the pattern fits only a word
+// that has it, where it once fitted every word and rewrote letters past the
+// word's end.
+TEST_F(PronunciationDictionaryTest, APatternWithANulFitsOnlyWordsWithIt)
+{
+    const auto dictionary = load(std::string("*\0лнц* = нц\n", 17));
+    String result(env.allocator);
+    IndexPosition stress;
+    EXPECT_FALSE(dictionary->find(text("солнце"), result, stress));
+    ASSERT_TRUE(dictionary->find(String("со\0лнце", 13, env.allocator), result, stress));
+    EXPECT_STREQ(result.c_str(), "сонце");
+}
+
 // Whole words and patterns compete by file order alone.
 TEST_F(PronunciationDictionaryTest, FirstEntryInFileOrderWins)
 {

@@ -88,7 +88,7 @@ TEST_F(SimpleDictionaryTest, ShorterEntryListedFirstWins)
 TEST_F(SimpleDictionaryTest, MissingBlobOrPathFailsConstruction)
 {
     EXPECT_EQ(test::failureOf([&] { make<SimpleDictionary>("Dict", {{"path", "dictionaries\\missing.txt"}}); }),
-              "false && \"No blob resource was found.\"");
+              "The resource database '" + db.path() + "' has no blob 'dictionaries\\missing.txt'.");
     EXPECT_EQ(test::failureOf([&] { make<SimpleDictionary>("Dict", {}); }), "false");
 }
 

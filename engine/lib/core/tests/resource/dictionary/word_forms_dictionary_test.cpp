@@ -182,7 +182,7 @@ TEST_F(WordFormsDictionaryTest, FormatErrors)
 TEST_F(WordFormsDictionaryTest, MissingBlobOrPathStopsTheConfiguration)
 {
     EXPECT_EQ(test::failureOf([&] { make<WordFormsDictionary>("WordFormsDict", {{"path", kPath}}); }),
-              "false && \"No blob resource was found.\"");
+              "The resource database '" + db.path() + "' has no blob 'dictionaries\\morphology\\word_forms_dict.xml'.");
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "No blob resource with 'dictionaries\\morphology\\word_forms_dict.xml' name was found."));
     EXPECT_EQ(test::failureOf([&] { make<WordFormsDictionary>("WordFormsDict", {}); }), "false");
 }

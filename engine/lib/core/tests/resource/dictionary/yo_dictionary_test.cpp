@@ -145,11 +145,14 @@ TEST_F(YoDictionaryTest, FailuresOfTheLookupAndTheConfiguration)
     String result(env.allocator);
     EXPECT_EQ(test::failureOf([&] { dictionary->find(list, list.end(), result); }), "wordList.end() != wordIt");
 
-    const auto missingTable = make<YoDictionary>("YoDict", {{"baseTable", "NoSuchTable"},
-                                                            {"userDict", kUserDict},
-                                                            {"userContextDict", kUserContextDict},
-                                                            {"userNotYoDict", kUserNotYoDict}});
-    EXPECT_EQ(test::failureOf([&] { missingTable->find(list, list.begin(), result); }), "false && \"Prepare database statement error.\"");
+    // A missing table is found when the dictionary is made, not at its first lookup.
+    EXPECT_EQ(test::failureOf([&] {
+                  make<YoDictionary>("YoDict", {{"baseTable", "NoSuchTable"},
+                                                {"userDict", kUserDict},
+                                                {"userContextDict", kUserContextDict},
+                                                {"userNotYoDict", kUserNotYoDict}});
+              }),
+              "The resource database '" + db.path() + "' cannot be read: no such table: NoSuchTable.");
 
     EXPECT_EQ(test::failureOf([&] {
                   make<YoDictionary>("YoDict", {{"baseTable", "YoWord"}, {"userDict", kUserDict}, {"userContextDict", kUserContextDict}});

@@ -83,9 +83,11 @@ TEST_F(OldFormatStressDictionaryTest, StemStressOutsideTheWordIsIgnoredWithAWarn
 
 TEST_F(OldFormatStressDictionaryTest, MissingTableOrLeafFails)
 {
-    const auto dictionary = make<OldFormatStressDictionary>("OldFormatStressDict", {{"baseTable", "OldStressBase"}, {"endingsTable", "NoEndings"}});
-    IndexPosition position;
-    EXPECT_EQ(test::failureOf([&] { dictionary->find(text("книгами"), position); }), "false && \"Prepare database statement error.\"");
+    // A missing table is found when the dictionary is made, not at its first lookup.
+    EXPECT_EQ(test::failureOf([&] {
+                  make<OldFormatStressDictionary>("OldFormatStressDict", {{"baseTable", "OldStressBase"}, {"endingsTable", "NoEndings"}});
+              }),
+              "The resource database '" + db.path() + "' cannot be read: no such table: NoEndings.");
     EXPECT_EQ(test::failureOf([&] { make<OldFormatStressDictionary>("OldFormatStressDict", {{"baseTable", "OldStressBase"}}); }), "false");
 }
 

@@ -60,9 +60,9 @@ TEST_F(SimpleStressDbDictionaryTest, StressOutsideTheWordIsIgnoredWithAWarning)
 
 TEST_F(SimpleStressDbDictionaryTest, MissingTableOrLeafFails)
 {
-    const auto dictionary = make<SimpleStressDbDictionary>("BaseStressDict", {{"table", "BrenzikStressWord"}});
-    IndexPosition position;
-    EXPECT_EQ(test::failureOf([&] { dictionary->find(text("замок"), position); }), "false && \"Prepare database statement error.\"");
+    // A missing table is found when the dictionary is made, not at its first lookup.
+    EXPECT_EQ(test::failureOf([&] { make<SimpleStressDbDictionary>("BaseStressDict", {{"table", "BrenzikStressWord"}}); }),
+              "The resource database '" + db.path() + "' cannot be read: no such table: BrenzikStressWord.");
     EXPECT_EQ(test::failureOf([&] { make<SimpleStressDbDictionary>("BaseStressDict", {}); }), "false");
 }
 
