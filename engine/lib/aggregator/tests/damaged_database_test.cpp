@@ -2,11 +2,9 @@
 // resource of which database is damaged and how, never an assertion report;
 // a damaged Russian voice leaves Belarusian speech alone.
 #include <aggregator/aggregator.h>
-#include <base/data_branch.h>
+#include <aggregator_test/aggregator_fixture.h>
 #include <base/data_error.h>
-#include <base/string/istring_stream.h>
 #include <base_test/damaged_database.h>
-#include <base_test/engine_environment.h>
 
 #include <gtest/gtest.h>
 
@@ -21,22 +19,12 @@ namespace {
 
 const std::string kRussianVoice = "voices\\st_ru_kalvent.htsvoice";
 
-class DamagedDatabaseTest : public ::testing::Test
+class DamagedDatabaseTest : public ::testing::Test, public test::AggregatorFixture
 {
 protected:
-    std::unique_ptr<Aggregator> engine(const std::string& database)
-    {
-        DataBranch construction(env.allocator, "Construction");
-        OStringStream(construction.appendLeaf("ConnectionString").value) << database.c_str();
-        return std::make_unique<Aggregator>(env.allocator, nullptr, 0, construction);
-    }
-
     void configure(Aggregator& aggregator, const char* language)
     {
-        DataBranch tree(env.allocator, "Configuration");
-        OStringStream(tree.appendLeaf("Language").value) << language;
-        OStringStream(tree.appendBranch("Developer").appendLeaf("Pipeline").value) << "TextToSpeech";
-        aggregator.config(tree);
+        aggregator.config(configuration(language, "TextToSpeech"));
     }
 
     // The message of the DataError that `call` throws; fails the test when
@@ -61,8 +49,6 @@ protected:
     }
 
     bool loggedAnAssertion() const { return env.listener.contains(SEVERITY_ERROR, "Assertion failed"); }
-
-    test::EngineEnvironment env;
 };
 
 TEST_F(DamagedDatabaseTest, DamageFoundWhileConfiguringNamesTheResourceTheDatabaseAndTheFault)
@@ -99,7 +85,7 @@ TEST_F(DamagedDatabaseTest, DamageFoundWhileConfiguringNamesTheResourceTheDataba
         env.listener.messages.clear();
         test::DamagedDatabase db(VELTRA_FIXTURE_DB);
         c.damage(db);
-        const std::string message = dataError([&] { configure(*engine(db.path()), "ru"); });
+        const std::string message = dataError([&] { configure(*makeAggregatorOver(db.path()), "ru"); });
         EXPECT_NE(message.find(c.resource), std::string::npos) << message;
         EXPECT_NE(message.find(db.path()), std::string::npos) << message;
         EXPECT_NE(message.find(c.fault), std::string::npos) << message;
@@ -112,7 +98,7 @@ TEST_F(DamagedDatabaseTest, ADamagedRussianVoiceLeavesBelarusianSpeechAlone)
 {
     test::DamagedDatabase db(VELTRA_FIXTURE_DB);
     db.flipBlobBytes(kRussianVoice);
-    auto aggregator = engine(db.path());
+    auto aggregator = makeAggregatorOver(db.path());
     EXPECT_NE(dataError([&] { configure(*aggregator, "ru"); }).find("'Voice'"), std::string::npos);
     configure(*aggregator, "be");
     aggregator->run("Добры дзень.");

@@ -131,8 +131,9 @@ TEST_F(StringTest, FindsAStringWithANulByAllItsCharacters)
     // A NUL is one more character of a String: a search must not stop at it
     // (an empty needle would match at once, at a place the rest does not).
     const String needle("\0лнц", 7, env.allocator);
-    EXPECT_EQ(s("солнце").find(needle), s("солнце").charEnd());
-    EXPECT_EQ(s("солнце").findRev(needle), s("солнце").charEndRev());
+    const String without = s("солнце");
+    EXPECT_EQ(without.find(needle), without.charEnd());
+    EXPECT_EQ(without.findRev(needle), without.charEndRev());
     const String text("со\0лнце", 13, env.allocator);
     EXPECT_EQ(text.iteratorPos(text.find(needle)), 2u);
     EXPECT_EQ(*text.findRev(needle), U'ц');

@@ -93,6 +93,23 @@ bool selectReplacement(SqliteConnection& connection, const String& table, const 
                       SqlQuery(connection.allocator()).sql("SELECT Replacement FROM ").table(table).sql(" WHERE Original = ").text(key).sql(";"), out);
 }
 
+// Reads the database's schema, so that a file that is no database at all,
+// or whose schema is damaged, is refused when it is opened rather than by the
+// first resource that reads it. No lookup asks for this: it is not logged.
+void checkSchema(SqliteConnection& connection)
+{
+    SqliteStatement* statement = connection.statement(String("SELECT COUNT(*) FROM sqlite_master;", connection.allocator()));
+    const bool isReadable = statement && statement->step() == SQLITE_ROW;
+    const std::string reason = connection.errorMessage();
+    if (statement)
+        statement->reset();
+    if (isReadable)
+        return;
+    LogWriter(connection.allocator(), SEVERITY_ERROR, "Base") << "Open database error: '" << reason.c_str() << "'. Db path: '"
+                                                             << connection.path().c_str() << "'.";
+    throw DataError("The resource database '" + connection.path() + "' cannot be read: " + reason + ".");
+}
+
 long long toInteger(const String& text)
 {
     long long value = 0;
@@ -247,6 +264,7 @@ RootFileSystem::RootFileSystem(AllocatorBase& allocator, const DataBranch& const
         LogWriter(m_allocator, SEVERITY_ERROR, "Base") << "Open database error: '" << reason.c_str() << "'. Db path: '" << path << "'.";
         throw DataError("The resource database '" + m_connection.path() + "' cannot be opened: " + reason + ".");
     }
+    checkSchema(m_connection);
 }
 
 void RootFileSystem::mount(const boost::shared_ptr<FileSystemInterface>& fileSystem)

@@ -377,7 +377,7 @@ String::CharReverseIterator findBytesRev(const String& text, std::string_view ne
             // The character in which the match ends.
             const std::size_t matchEnd = start + needle.size();
             String::CharReverseIterator last = text.charBeginRev();
-            while (last.base().byteOffset() >= matchEnd + 1 && last != end)
+            while (last != end && last.base().byteOffset() >= matchEnd)
                 ++last;
             return last;
         }

@@ -131,8 +131,9 @@ TEST_F(PosixFileSystemTest, ClosedAndUnknownHandlesFail)
 TEST_F(PosixFileSystemTest, BadSeeksFail)
 {
     const Handle file = fileSystem.open("digits.txt");
+    // 0 is the one value outside 1..3 that the enumeration can hold: forming
+    // any other (4, say) is already undefined behaviour.
     EXPECT_EQ(test::failureText([&] { fileSystem.seek(file, 0, static_cast<SeekOrigin>(0)); }), "false");
-    EXPECT_EQ(test::failureText([&] { fileSystem.seek(file, 0, static_cast<SeekOrigin>(4)); }), "false");
     EXPECT_EQ(test::failureText([&] { fileSystem.seek(file, -1, SO_BEGIN); }), "ret == 0");
     fileSystem.close(file);
 }

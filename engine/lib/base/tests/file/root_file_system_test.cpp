@@ -94,6 +94,8 @@ TEST_F(RootFileSystemTest, StatementIsLoggedWithApostrophesDoubled)
     EXPECT_EQ(statements(), (std::vector<std::string>{
                                 "DB request statement: \"SELECT Data FROM BlobResource WHERE Name = 'x'' OR ''1''=''1';\"",
                                 "DB request statement: \"SELECT Data FROM BlobResource WHERE Name = 'dictionaries\\yo_words\\user_dict.txt';\"",
+                                // A blob found is checked against its checksum when the database keeps them.
+                                "DB request statement: \"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'BlobChecksum';\"",
                             }));
 }
 
