@@ -3,7 +3,6 @@
 #include "support/fuzz_aggregator.h"
 #include "support/fuzz_input.h"
 
-#include <base/exception.h>
 #include <token_dump.h>
 
 #include <sstream>
@@ -21,14 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     veltra::fuzz::configure({"ru", false, "TextToLabs"});
-    try
-    {
-        veltra::fuzz::runTokens(tokens);
-    }
-    catch (const tts::engine::Exception&)
-    {
-        // The engine refuses tokens that no text makes (a field it cannot
-        // read, say); veltra-say reports that as an error.
-    }
+    veltra::fuzz::runTokens(tokens);
     return 0;
 }

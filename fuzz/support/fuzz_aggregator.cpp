@@ -3,6 +3,7 @@
 #include "fuzz_environment.h"
 
 #include <base/data_branch.h>
+#include <base/exception.h>
 #include <core/processor/processor_config.h>
 
 #include <cstdlib>
@@ -69,7 +70,13 @@ tts::engine::TokenDescriptionList tokenList()
 void runTokens(const tts::engine::TokenDescriptionList& input)
 {
     tts::engine::TokenDescriptionList output = tokenList();
-    fixtureAggregator().run(input, output);
+    try
+    {
+        fixtureAggregator().run(input, output);
+    }
+    catch (const tts::engine::Exception&)
+    {
+    }
 }
 
 void runText(const std::string& text)

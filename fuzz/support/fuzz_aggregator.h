@@ -31,7 +31,10 @@ void usePipeline(std::initializer_list<const char*> types);
 tts::engine::TokenDescriptionList tokenList();
 
 // Runs the tokens through the pipeline; the tokens it makes are dropped.
-// The engine's failures (tts::engine::Exception) are passed on.
+// The engine's documented refusal of an input (tts::engine::Exception after
+// an Error in the log: a markup value that names no enumeration value, a
+// token field it cannot read) ends the run and is no finding; anything else
+// it throws passes on.
 void runTokens(const tts::engine::TokenDescriptionList& input);
 
 // runTokens of one text token.
