@@ -68,7 +68,9 @@ TEST_F(SymbolToolsTest, LanguageLetters)
     expectExactly(be, [](char32_t c) { return isLangLetter(TL_BE, c); });
     std::u32string en = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     expectExactly(en, [](char32_t c) { return isLangLetter(TL_EN, c); });
-    EXPECT_THROW(isLangLetter(static_cast<TtsLang>(7), U'a'), Exception);
+    // TL_COUNT is a value of the enumeration but no language (forming a
+    // value outside the enumeration's range would itself be undefined).
+    EXPECT_THROW(isLangLetter(TL_COUNT, U'a'), Exception);
     EXPECT_TRUE(env.listener.contains(SEVERITY_ERROR, "false && \"Unsupported language.\""));
 }
 

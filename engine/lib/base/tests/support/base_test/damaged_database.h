@@ -36,7 +36,7 @@ public:
         std::string bytes = blob(name);
         for (std::size_t i = bytes.size() / 2; i < bytes.size() && i < bytes.size() / 2 + 4; ++i)
             bytes[i] = static_cast<char>(~bytes[i]);
-        m_copy.replaceBlob(name, bytes);
+        m_copy.overwriteBlob(name, bytes);
         return *this;
     }
 
@@ -46,7 +46,7 @@ public:
         std::string bytes = blob(name);
         for (std::size_t i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
-        m_copy.replaceBlob(name, bytes);
+        m_copy.overwriteBlob(name, bytes);
         return *this;
     }
 

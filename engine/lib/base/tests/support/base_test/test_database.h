@@ -67,8 +67,24 @@ public:
             fail("copy " + source);
     }
 
-    // Gives an existing row of `BlobResource` new data.
+    // Gives an existing row of `BlobResource` new data, as a database built
+    // from that data would hold it: a checksum kept for the old data is
+    // dropped (the builder would store the new one).
     void replaceBlob(const std::string& name, const std::string& bytes)
+    {
+        overwriteBlob(name, bytes);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_database, "DELETE FROM BlobChecksum WHERE Name = ?;", -1, &statement, nullptr) == SQLITE_OK)
+        {
+            sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+            sqlite3_step(statement);
+        }
+        sqlite3_finalize(statement);
+    }
+
+    // Gives an existing row of `BlobResource` new data and nothing else, as
+    // damage to the file would.
+    void overwriteBlob(const std::string& name, const std::string& bytes)
     {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(m_database, "UPDATE BlobResource SET Data = ? WHERE Name = ?;", -1, &statement, nullptr);
