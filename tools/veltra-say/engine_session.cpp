@@ -1,4 +1,6 @@
 #include "engine_session.h"
+#include "trace_listener.h"
+#include "word_dump.h"
 
 #include <base/data_branch.h>
 #include <base/string/istring_stream.h>
@@ -31,20 +33,38 @@ void buildConfiguration(const Options& options, DataBranch& tree)
         OStringStream(user.appendLeaf("Pitch").value) << options.pitch.c_str();
 }
 
+// The listener the options ask for, and the calls it needs; none without
+// --trace or --dump words.
+std::unique_ptr<DiagnosticsListener> makeWatcher(const Options& options, int& flags)
+{
+    if (options.trace)
+    {
+        flags = TraceListener::kAllCalls;
+        return std::make_unique<TraceListener>(std::cerr);
+    }
+    if (options.dump == DumpKind::Words)
+    {
+        flags = WordDumpListener::kCalls;
+        return std::make_unique<WordDumpListener>(stdout);
+    }
+    flags = 0;
+    return nullptr;
+}
+
 }
 
 EngineSession::EngineSession(DefaultAllocator& allocator, const Options& options, const std::string& databasePath)
     : m_log(allocator)
     , m_listener(allocator, std::cerr, logMask(options))
-    , m_trace(options.trace ? std::make_unique<TraceListener>(std::cerr) : nullptr)
 {
     m_log.addListener(m_listener);
     try
     {
+        int flags = 0;
+        m_watcher = makeWatcher(options, flags);
         DataBranch construction(allocator, "Construction");
         OStringStream(construction.appendLeaf("ConnectionString").value) << databasePath.c_str();
-        m_aggregator = std::make_unique<Aggregator>(allocator, m_trace.get(), m_trace ? TraceListener::kAllCalls : 0,
-                                                    construction);
+        m_aggregator = std::make_unique<Aggregator>(allocator, m_watcher.get(), flags, construction);
 
         DataBranch configuration(allocator, "Configuration");
         buildConfiguration(options, configuration);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "options.h"
-#include "trace_listener.h"
+#include <aggregator/diagnostics_listener.h>
 
 #include <aggregator/aggregator.h>
 #include <base/log/log.h>
@@ -18,7 +18,8 @@ namespace veltra {
 // --verbose) and one aggregator configured from the options, both drawing
 // on the process-wide allocator, which the caller owns and keeps alive
 // longer. With --trace every diagnostics call of the aggregator, from its
-// construction to its destruction, is printed on standard error.
+// construction to its destruction, is printed on standard error; with
+// --dump words each run's words after stress placement on standard output.
 class EngineSession
 {
 public:
@@ -30,7 +31,7 @@ public:
 private:
     tts::engine::Log m_log;
     tts::engine::OStreamLogListener m_listener;
-    std::unique_ptr<TraceListener> m_trace;
+    std::unique_ptr<tts::engine::DiagnosticsListener> m_watcher;
     std::unique_ptr<tts::engine::Aggregator> m_aggregator;
 };
 

@@ -11,6 +11,7 @@
 #include "speech_streamer.h"
 #include "text_input.h"
 #include "token_dump.h"
+#include "word_dump.h"
 
 #include <speech-host/engine_log_route.h>
 #include <speech-host/engine_object_host.h>
@@ -19,6 +20,7 @@
 #include <speech-host/wav_writer.h>
 
 #include <sapi/platform/wide_string.h>
+#include <sapi/shared_engine.h>
 
 #include <base/memory/default_allocator.h>
 #include <core/data/token_description.h>
@@ -50,6 +52,14 @@ int dump(EngineSession& session, const Options& options, const tts::engine::Toke
     return 0;
 }
 
+// Runs the text through the speech pipeline; the session's listener prints
+// its words.
+int dumpWords(EngineSession& session, const std::string& text)
+{
+    session.aggregator().run(text.c_str());
+    return 0;
+}
+
 // Speaks the text into the output as a WAV stream; a run that fails leaves
 // no output file behind.
 int speak(EngineSession& session, const std::string& text, const std::string& outputPath)
@@ -65,10 +75,15 @@ int speak(EngineSession& session, const std::string& text, const std::string& ou
 }
 
 // Speaks the text through the engine object, as one fragment with the
-// options' prosody in the host's units.
+// options' prosody in the host's units; with --dump words the speech is
+// made but not kept, and the words of every sentence the engine gets are
+// printed instead.
 int speakThroughEngineObject(const Options& options, const std::string& text, const std::string& outputPath)
 {
     EngineLogRoute::install(options.verbose);
+    WordDumpListener words(stdout);
+    if (options.dump == DumpKind::Words)
+        sapi::SharedEngine::Instance().Watch(words, WordDumpListener::kCalls);
     EngineObjectHost host(options.database, options.voice);
     ScriptFragment fragment;
     fragment.text = sapi::platform::Utf8ToWide(text);
@@ -80,7 +95,13 @@ int speakThroughEngineObject(const Options& options, const std::string& text, co
     SiteActions actions;
     actions.bookmarks = false;
     const sapi::platform::DWORD flags = options.speakPunctuation ? sapi::platform::SPF_NLP_SPEAK_PUNC : 0;
-    speakIntoWav(host, flags, FragmentList(std::move(fragments)), actions, outputPath);
+    if (options.dump != DumpKind::Words)
+    {
+        speakIntoWav(host, flags, FragmentList(std::move(fragments)), actions, outputPath);
+        return 0;
+    }
+    RecordingSite site(actions, [](const std::int16_t*, std::size_t) {});
+    host.speak(flags, FragmentList(std::move(fragments)), site);
     return 0;
 }
 
@@ -107,13 +128,14 @@ int main(int argc, char** argv)
         const bool speech = options.dump == DumpKind::None;
         if (speech)
             outputPath = speechOutputPath(options, isatty(STDOUT_FILENO));
+        const bool fromText = speech || options.dump == DumpKind::Words;
         if (options.database.empty())
             options.database = defaultDatabasePath();
         if (access(options.database.c_str(), R_OK) != 0)
             throw UsageError("cannot read the resource database '" + options.database + "'");
         if (!speaksThroughEngineObject(options))
             allocator.emplace();
-        if (speech)
+        if (fromText)
         {
             text = readInputText(options);
         }
@@ -134,6 +156,8 @@ int main(int argc, char** argv)
         if (speaksThroughEngineObject(options))
             return speakThroughEngineObject(options, text, outputPath);
         EngineSession session(*allocator, options, options.database);
+        if (options.dump == DumpKind::Words)
+            return dumpWords(session, text);
         return options.dump == DumpKind::None ? speak(session, text, outputPath) : dump(session, options, *input);
     }
     catch (const std::exception& e)

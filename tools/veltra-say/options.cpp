@@ -33,14 +33,15 @@ const char* const kLabelPipeline = "TextToLabs";
 // The pipeline that ends in speech.
 const char* const kSpeechPipeline = "TextToSpeech";
 
-// What speech needs: a text, and the pipeline that ends in speech.
+// What speech and the words dump need: a text, and the pipeline that ends
+// in speech.
 void checkSpeech(const Options& options)
 {
     if (!options.tokensFile.empty())
-        throw UsageError("--tokens needs --dump: speech is made from text");
+        throw UsageError("--tokens needs --dump tokens|labels: speech and its words are made from text");
     if (options.pipeline != kSpeechPipeline)
-        throw UsageError("speech needs the " + std::string(kSpeechPipeline) + " pipeline; give --dump to see what " +
-                         options.pipeline + " makes");
+        throw UsageError("speech and its words need the " + std::string(kSpeechPipeline) +
+                         " pipeline; give --dump tokens to see what " + options.pipeline + " makes");
 }
 
 // The volumes --volume takes: the host's volume, where 0 would leave the
@@ -64,6 +65,13 @@ void completeCombination(Options& options, bool pipelineGiven, bool volumeGiven)
     }
     if (!options.output.empty())
         throw UsageError("-o writes speech and cannot be combined with --dump");
+    if (options.dump == DumpKind::Words)
+    {
+        checkSpeech(options);
+        if (options.trace)
+            throw UsageError("--trace cannot be combined with --dump words");
+        return;
+    }
     if (options.dump != DumpKind::Labels)
         return;
     if (pipelineGiven && options.pipeline != kLabelPipeline)
@@ -91,7 +99,7 @@ double readNumber(const std::string& option, const std::string& text)
 const char* usageLine()
 {
     return "usage: veltra-say [--db PATH] [--lang ru|be | --voice NAME] [--pipeline NAME] [--punct] [--morph] "
-           "[--rate F] [--pitch F] [--volume P] [--engine-only] [--dump tokens|labels | -o FILE.wav|-] "
+           "[--rate F] [--pitch F] [--volume P] [--engine-only] [--dump tokens|labels|words | -o FILE.wav|-] "
            "[-f FILE | --tokens FILE] [--verbose] [--trace] [TEXT...]";
 }
 
@@ -99,8 +107,10 @@ const char* helpText()
 {
     return "Speech goes through the engine object as a speech-API host speaks: numbers, symbols, abbreviations,\n"
            "the user dictionary and sentence cutting of the front-end, 48000 Hz output. --engine-only speaks with\n"
-           "the engine alone, at the voice's own frequency; --dump, --tokens, --pipeline, --morph and --trace act\n"
-           "on the engine alone and so select it too.\n"
+           "the engine alone, at the voice's own frequency; --dump tokens|labels, --tokens, --pipeline, --morph and\n"
+           "--trace act on the engine alone and so select it too.\n"
+           "  --dump words  one line per sentence handed to the engine: its words after stress placement, each\n"
+           "                stressed vowel followed by U+0301 (through the engine object unless --engine-only)\n"
            "  --voice NAME  'Veltra Russian' or 'Veltra Belarussian' (instead of --lang)\n"
            "  --rate F      speed factor, 0.1..10; through the engine object it becomes the host's rate -10..10\n"
            "                (0.5..1 in steps of 0.05, 1..3 in steps of 0.2; slower or faster clamps to 0.5 or 3)\n"
@@ -182,8 +192,10 @@ Options parseOptions(const std::vector<std::string>& arguments)
                 options.dump = DumpKind::Tokens;
             else if (kind == "labels")
                 options.dump = DumpKind::Labels;
+            else if (kind == "words")
+                options.dump = DumpKind::Words;
             else
-                throw UsageError("unknown dump kind '" + kind + "' (use tokens or labels)");
+                throw UsageError("unknown dump kind '" + kind + "' (use tokens, labels or words)");
         }
         else if (a == "-o")
         {
@@ -226,7 +238,8 @@ Options parseOptions(const std::vector<std::string>& arguments)
 
 bool speaksThroughEngineObject(const Options& options)
 {
-    return options.dump == DumpKind::None && !options.engineOnly && !options.morphology && !options.trace;
+    const bool speechPath = options.dump == DumpKind::None || options.dump == DumpKind::Words;
+    return speechPath && !options.engineOnly && !options.morphology && !options.trace;
 }
 
 }

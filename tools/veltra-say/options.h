@@ -14,7 +14,8 @@ enum class DumpKind
 {
     None,
     Tokens,
-    Labels
+    Labels,
+    Words
 };
 
 struct Options
@@ -48,10 +49,11 @@ struct Options
 // --volume needs the engine object.
 Options parseOptions(const std::vector<std::string>& arguments);
 
-// Speech goes through the engine object, as a speech-API host speaks (the
-// front-end's text preprocessing, 48 kHz output), unless --engine-only asks
-// for the engine alone or an option only the engine path has is given:
-// --dump (with --tokens and --pipeline), --morph or --trace.
+// Speech and the words dump go through the engine object, as a speech-API
+// host speaks (the front-end's text preprocessing, 48 kHz output), unless
+// --engine-only asks for the engine alone or an option only the engine path
+// has is given: --dump tokens|labels (with --tokens and --pipeline), --morph
+// or --trace.
 bool speaksThroughEngineObject(const Options& options);
 
 // `text` read whole as a finite decimal number (classic locale); UsageError

@@ -9,8 +9,6 @@ using namespace tts::engine;
 namespace {
 
 constexpr unsigned kLogMask = SEVERITY_INFO | SEVERITY_WARNING | SEVERITY_ERROR;
-// The aggregator makes no diagnostics calls.
-constexpr int kDiagnosticsFlags = 0;
 
 DataBranch ConstructionTree(AllocatorBase& allocator, const std::string& dbPath)
 {
@@ -34,13 +32,13 @@ EngineHost::ListenerAttachment::~ListenerAttachment()
         m_log.remListener(*listener);
 }
 
-EngineHost::EngineHost(const std::string& dbPath)
+EngineHost::EngineHost(const std::string& dbPath, DiagnosticsListener* watcher, int flags)
     : m_dbPath(dbPath)
     , m_log(m_allocator)
     , m_debugListener(m_allocator, kLogMask)
     , m_streamListener(m_allocator, std::cout, kLogMask)
     , m_attachment(m_log, {&m_debugListener, &m_streamListener})
-    , m_aggregator(m_allocator, &m_diagnostics, kDiagnosticsFlags, ConstructionTree(m_allocator, m_dbPath))
+    , m_aggregator(m_allocator, watcher ? watcher : &m_diagnostics, watcher ? flags : 0, ConstructionTree(m_allocator, m_dbPath))
     , m_configuration(m_allocator)
 {
 }

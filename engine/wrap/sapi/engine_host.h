@@ -23,7 +23,9 @@ namespace sapi {
 class EngineHost
 {
 public:
-    explicit EngineHost(const std::string& dbPath);
+    // `watcher` (not owned; null for none) receives the aggregator's
+    // diagnostics calls that `flags` (DF_* bits) select.
+    EngineHost(const std::string& dbPath, tts::engine::DiagnosticsListener* watcher, int flags);
     EngineHost(const EngineHost&) = delete;
     EngineHost& operator=(const EngineHost&) = delete;
 

@@ -25,9 +25,16 @@ EngineHost& SharedEngine::GetHost(const std::string& dbPath)
     {
         if (!platform::FileExists(dbPath))
             throw std::runtime_error("No resources: " + dbPath);
-        m_host = std::make_unique<EngineHost>(dbPath);
+        m_host = std::make_unique<EngineHost>(dbPath, m_watcher, m_watchFlags);
     }
     return *m_host;
+}
+
+void SharedEngine::Watch(tts::engine::DiagnosticsListener& watcher, int flags)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_watcher = &watcher;
+    m_watchFlags = flags;
 }
 
 }

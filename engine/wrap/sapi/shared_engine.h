@@ -34,10 +34,18 @@ public:
     // made, the host keeps its database whatever later calls name.
     EngineHost& GetHost(const std::string& dbPath);
 
+    // The host made from now on reports the diagnostics calls that `flags`
+    // (DF_* bits) select to `watcher` (not owned; it must outlive the host),
+    // for tools that show what the engine does with a host's text. A host
+    // made already keeps what it had.
+    void Watch(tts::engine::DiagnosticsListener& watcher, int flags);
+
 private:
     std::recursive_mutex m_mutex;
     unsigned m_wrapperCount = 0;
     std::unique_ptr<EngineHost> m_host;
+    tts::engine::DiagnosticsListener* m_watcher = nullptr;
+    int m_watchFlags = 0;
 };
 
 }
