@@ -21,6 +21,16 @@ bool IsInWord(CharacterClass characterClass)
     return characterClass == CC_LETTER || characterClass == CC_STRESS_MARK;
 }
 
+// The engine reads digit runs of ASCII digits; other scripts' digits are
+// said by the front-end.
+bool IsAsciiNumber(std::wstring_view digits)
+{
+    for (const wchar_t c : digits)
+        if (c < L'0' || c > L'9')
+            return false;
+    return true;
+}
+
 }
 
 CharacterLoop::CharacterLoop(const Language& language, int level, SentenceSink sink)
@@ -118,6 +128,8 @@ void CharacterLoop::HandleDigit(wchar_t c, CharacterClass following)
 
 std::wstring CharacterLoop::SayDigits() const
 {
+    if (m_language.EngineReadsNumbers() && IsAsciiNumber(m_digits))
+        return m_digits;
     std::uint64_t number = 0;
     for (const wchar_t digit : m_digits)
     {

@@ -7,7 +7,15 @@ form, then inflects them through this file: each word by case; один and дв
 case and gender (the thousands take the feminine, the digit-by-digit reading
 takes два without gender); the class words тысяча, миллион, миллиард, триллион
 by case and number. A form lists every case it serves, so a target with any
-case of a declined numeral finds exactly one form. The forms are our own table.
+case of a declined numeral finds exactly one form.
+
+Two more kinds of entry tell how a number is read in context. Prepositions
+(part of speech preposition) have one form, the preposition itself, whose case
+is the case a number after it takes when the noun after the number does not
+show one (с 5 до 7 → с пяти до семи, через 2000 → через две тысячи). Unit
+nouns (part of speech noun: процент, градус, рубль, ...) have their forms by
+gender, case and number, so that a unit word after a number agrees with it
+(50 процент → пятьдесят процентов). The forms are our own tables.
 """
 
 import os
@@ -119,12 +127,74 @@ CLASS_WORDS = {
 }
 
 
-def _add_form(forms_list, value, cases, gender=None, number=None):
+# Preposition -> the case a number after it stands in when the noun after the
+# number does not show its case. Prepositions that govern several cases take
+# the one a bare number is read in after them.
+PREPOSITIONS = {
+    GEN: ("без", "безо", "для", "до", "из", "изо", "из-за", "из-под", "от", "ото", "у", "около", "возле",
+          "вокруг", "после", "кроме", "среди", "вместо", "против", "мимо", "вдоль", "внутри", "вне",
+          "ради", "сверх", "накануне", "напротив", "посреди", "помимо", "насчёт", "вследствие", "вроде",
+          "с", "со", "свыше", "порядка", "близ"),
+    DAT: ("к", "ко", "по", "благодаря", "согласно", "вопреки", "навстречу", "подобно"),
+    ACC: ("про", "через", "сквозь", "в", "во", "на", "за", "под", "подо", "об", "спустя", "включая"),
+    INS: ("над", "надо", "перед", "передо", "пред", "между", "меж"),
+    PREP: ("при", "о", "обо"),
+}
+
+
+def _masculine_noun(word, gen_plural=None):
+    """A hard masculine noun: процент, градус, километр, ..."""
+    return ("masculine", [
+        ("singular", _by_case(word, word + "а", word + "у", word, word + "ом", word + "е")),
+        ("plural", _by_case(word + "ы", gen_plural or word + "ов", word + "ам", word + "ы", word + "ами",
+                            word + "ах")),
+    ])
+
+
+def _feminine_noun(stem, soft_plural=False, gen_plural=None):
+    """A feminine noun in -а: минута, секунда, копейка (-и after к)."""
+    plural_ending = "и" if soft_plural else "ы"
+    return ("feminine", [
+        ("singular", _by_case(stem + "а", stem + plural_ending, stem + "е", stem + "у", stem + "ой",
+                              stem + "е")),
+        ("plural", _by_case(stem + plural_ending, gen_plural or stem, stem + "ам", stem + plural_ending,
+                            stem + "ами", stem + "ах")),
+    ])
+
+
+# Unit nouns a number counts: the names the front-end gives symbols after a
+# number and the words of unit abbreviations, in their nominative singular.
+UNIT_NOUNS = {
+    "процент": _masculine_noun("процент"),
+    "градус": _masculine_noun("градус"),
+    "доллар": _masculine_noun("доллар"),
+    "фунт": _masculine_noun("фунт"),
+    "цент": _masculine_noun("цент"),
+    "рубль": ("masculine", [
+        ("singular", _by_case("рубль", "рубля", "рублю", "рубль", "рублём", "рубле")),
+        ("plural", _by_case("рубли", "рублей", "рублям", "рубли", "рублями", "рублях")),
+    ]),
+    "копейка": _feminine_noun("копейк", soft_plural=True, gen_plural="копеек"),
+    "километр": _masculine_noun("километр"),
+    "метр": _masculine_noun("метр"),
+    "сантиметр": _masculine_noun("сантиметр"),
+    "миллиметр": _masculine_noun("миллиметр"),
+    "килограмм": _masculine_noun("килограмм"),
+    "грамм": _masculine_noun("грамм"),
+    "литр": _masculine_noun("литр"),
+    "час": _masculine_noun("час"),
+    "минута": _feminine_noun("минут"),
+    "секунда": _feminine_noun("секунд"),
+}
+
+
+def _add_form(forms_list, value, cases, gender=None, number=None, category="cardinal"):
     form = ElementTree.SubElement(forms_list, "form")
     ElementTree.SubElement(form, "value").text = value
     if gender:
         ElementTree.SubElement(form, "gender").text = gender
-    ElementTree.SubElement(form, "numeralCategory").text = "cardinal"
+    if category:
+        ElementTree.SubElement(form, "numeralCategory").text = category
     if number:
         ElementTree.SubElement(form, "number").text = number
     case_list = ElementTree.SubElement(form, "caseList")
@@ -132,10 +202,10 @@ def _add_form(forms_list, value, cases, gender=None, number=None):
         ElementTree.SubElement(case_list, "case").text = case
 
 
-def _add_unit(root, init_form):
+def _add_unit(root, init_form, part_of_speech="numeral"):
     unit = ElementTree.SubElement(root, "unit")
     ElementTree.SubElement(unit, "initForm").text = init_form
-    ElementTree.SubElement(unit, "partOfSpeech").text = "numeral"
+    ElementTree.SubElement(unit, "partOfSpeech").text = part_of_speech
     return ElementTree.SubElement(unit, "formsList")
 
 
@@ -155,6 +225,17 @@ def build_document():
         for number, forms in numbers:
             for value, cases in forms:
                 _add_form(forms_list, value, cases, gender=gender, number=number)
+    prepositions = {}
+    for case, words in PREPOSITIONS.items():
+        for word in words:
+            prepositions.setdefault(word, case)
+    for word, case in prepositions.items():
+        _add_form(_add_unit(root, word, "preposition"), word, [case], category=None)
+    for word, (gender, numbers) in UNIT_NOUNS.items():
+        forms_list = _add_unit(root, word, "noun")
+        for number, forms in numbers:
+            for value, cases in forms:
+                _add_form(forms_list, value, cases, gender=gender, number=number, category=None)
     ElementTree.indent(root, space="  ")
     return ElementTree.ElementTree(root)
 

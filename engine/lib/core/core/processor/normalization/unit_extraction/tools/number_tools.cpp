@@ -46,12 +46,6 @@ const std::size_t kMaxClassDigits = kGroupSize * std::size(kClassWords);
 // "две тысячи", "один миллион").
 const char* const kGenderedWords[] = {"один", "два"};
 
-struct Agreement
-{
-    Case wordCase;
-    Number number;
-};
-
 // The case and number of a class word after a group ending in each digit
 // (groups ending in 11 to 19 take the genitive plural whatever their last digit).
 const Agreement kAgreementByLastDigit[] = {
@@ -60,7 +54,7 @@ const Agreement kAgreementByLastDigit[] = {
     {CASE_GENITIVE, NUMBER_PLURAL},    {CASE_GENITIVE, NUMBER_PLURAL},    {CASE_GENITIVE, NUMBER_PLURAL},
     {CASE_GENITIVE, NUMBER_PLURAL},
 };
-const Agreement kTeenAgreement = {CASE_GENITIVE, NUMBER_PLURAL};
+const Agreement kGenitivePlural = {CASE_GENITIVE, NUMBER_PLURAL};
 
 using GroupWords = std::vector<const char*>;
 
@@ -112,8 +106,16 @@ bool appendGroupWords(std::string_view group, GroupWords& words)
 Agreement agreementOf(std::string_view group)
 {
     if (group.size() >= 2 && group[group.size() - 2] == '1')
-        return kTeenAgreement;
+        return kGenitivePlural;
     return kAgreementByLastDigit[group.back() - '0'];
+}
+
+const char* findDigits(const String& word)
+{
+    for (const NumberWord& entry : kNumberWords)
+        if (word == entry.word)
+            return entry.digits;
+    return nullptr;
 }
 
 bool isGendered(const char* word)
@@ -187,6 +189,27 @@ bool numberToNumeral(AllocatorBase& allocator, const String& digits, NumeralCate
     const bool success = isDigitByDigit ? readDigitByDigit(allocator, number, out) : readByClasses(allocator, number, out);
     TTS_ASSERT(success);
     return !out.empty();
+}
+
+Agreement countAgreement(const String& lastWord)
+{
+    const char* digits = findDigits(lastWord);
+    return digits ? agreementOf(digits) : kGenitivePlural;
+}
+
+Agreement governedAgreement(const Agreement& agreement, Case governed)
+{
+    const bool afterOne = agreement.wordCase == CASE_NOMINATIVE;
+    switch (governed)
+    {
+    case CASE_UNDEFINED:
+    case CASE_NOMINATIVE:
+        return agreement;
+    case CASE_ACCUSATIVE:
+        return afterOne ? Agreement{CASE_ACCUSATIVE, NUMBER_SINGULAR} : agreement;
+    default:
+        return {governed, afterOne ? NUMBER_SINGULAR : NUMBER_PLURAL};
+    }
 }
 
 } } }
