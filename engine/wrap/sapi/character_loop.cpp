@@ -21,16 +21,18 @@ bool IsInWord(CharacterClass characterClass)
     return characterClass == CC_LETTER || characterClass == CC_STRESS_MARK;
 }
 
-// The engine reads digit runs of ASCII digits; other scripts' digits are
-// said by the front-end.
-bool IsAsciiNumber(std::wstring_view digits)
+}
+
+// The engine reads the language's runs of ASCII digits; other scripts'
+// digits are said by the front-end.
+bool CharacterLoop::EngineReads(std::wstring_view digits) const
 {
+    if (!m_language.EngineReadsNumbers())
+        return false;
     for (const wchar_t c : digits)
         if (c < L'0' || c > L'9')
             return false;
     return true;
-}
-
 }
 
 CharacterLoop::CharacterLoop(const Language& language, int level, SentenceSink sink)
@@ -112,8 +114,9 @@ void CharacterLoop::HandleLetter(wchar_t c, bool spaceFollows, CharacterClass pr
 
 void CharacterLoop::HandleDigit(wchar_t c, CharacterClass following)
 {
-    // Leading zeros are said one by one: 007 is "zero zero seven".
-    if (m_digits.empty() && platform::DigitValue(c) == 0)
+    // Leading zeros are said one by one: 007 is "zero zero seven" (the
+    // engine, where it reads the number, does the same).
+    if (m_digits.empty() && platform::DigitValue(c) == 0 && !EngineReads(std::wstring_view(&c, 1)))
     {
         Append(m_language.SymbolName(c, kHighestSymbolLevel), c);
         return;
@@ -128,7 +131,7 @@ void CharacterLoop::HandleDigit(wchar_t c, CharacterClass following)
 
 std::wstring CharacterLoop::SayDigits() const
 {
-    if (m_language.EngineReadsNumbers() && IsAsciiNumber(m_digits))
+    if (EngineReads(m_digits))
         return m_digits;
     std::uint64_t number = 0;
     for (const wchar_t digit : m_digits)

@@ -1,0 +1,128 @@
+// How numbers read in context, as a listener hears them: each case is a short
+// text and the exact `--dump words` line (without stress marks) that the
+// delivered resource database gives, through the engine object and through
+// the engine alone.
+#include "tool_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace veltra::test;
+
+enum Paths
+{
+    // The engine reads the number through either path.
+    kBothPaths,
+    // The front-end's reading of a symbol (%, °) comes first.
+    kEngineObjectOnly
+};
+
+struct Reading
+{
+    const char* text;
+    const char* words;
+    Paths paths;
+};
+
+std::string withoutStressMarks(std::string line)
+{
+    const std::string mark = "\u0301";
+    for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at))
+        line.erase(at, mark.size());
+    return line;
+}
+
+std::string wordsOf(const std::string& language, const std::string& text, bool engineOnly)
+{
+    std::vector<std::string> arguments = {"--db", VELTRA_RESOURCES_DB, "--lang", language, "--dump", "words"};
+    if (engineOnly)
+        arguments.push_back("--engine-only");
+    arguments.push_back(text);
+    const ToolResult result = runTool(VELTRA_SAY, arguments, "");
+    EXPECT_EQ(result.status, 0) << text << "\n" << result.err;
+    return withoutStressMarks(result.out);
+}
+
+void expectReadings(const std::string& language, const std::vector<Reading>& readings)
+{
+    for (const Reading& reading : readings)
+    {
+        const std::string expected = std::string(reading.words) + "\n";
+        EXPECT_EQ(wordsOf(language, reading.text, false), expected) << "engine object: " << reading.text;
+        if (reading.paths == kBothPaths)
+        {
+            EXPECT_EQ(wordsOf(language, reading.text, true), expected) << "engine alone: " << reading.text;
+        }
+    }
+}
+
+TEST(RussianReadingTest, CardinalsTakeTheCaseTheirContextRequires)
+{
+    expectReadings("ru", {
+        // The noun phrase after the number shows the case, whatever the preposition.
+        {"с 3 друзьями", "с тремя друзьями", kBothPaths},
+        {"с 3 новыми друзьями", "с тремя новыми друзьями", kBothPaths},
+        {"о 5 книгах", "о пяти книгах", kBothPaths},
+        {"в 5 домах", "в пяти домах", kBothPaths},
+        {"к 21 дому", "к двадцати одному дому", kBothPaths},
+        {"над 2 книгами", "над двумя книгами", kBothPaths},
+        // Else the preposition: its case for a number comes from the data.
+        {"для 2 книг", "для двух книг", kBothPaths},
+        {"с 5 до 7", "с пяти до семи", kBothPaths},
+        {"через 2000 лет", "через две тысячи лет", kBothPaths},
+        {"через 1000 лет", "через одну тысячу лет", kBothPaths},
+        {"по 3 яблока", "по три яблока", kBothPaths},
+        {"при 1 условии", "при одном условии", kBothPaths},
+        {"к 5000 рублям", "к пяти тысячам рублям", kBothPaths},
+        // Nothing governs: the nominative.
+        {"45 новых школ", "сорок пять новых школ", kBothPaths},
+        {"на 2 дня", "на два дня", kBothPaths},
+    });
+}
+
+TEST(RussianReadingTest, NumberTakesTheGenderOfItsNoun)
+{
+    expectReadings("ru", {
+        {"1 книга", "одна книга", kBothPaths},
+        {"2 окна", "два окна", kBothPaths},
+        {"22 девушки", "двадцать две девушки", kBothPaths},
+        {"1001 ночь", "одна тысяча одна ночь", kBothPaths},
+        {"2 стола", "два стола", kBothPaths},
+    });
+}
+
+TEST(RussianReadingTest, UnitWordsAgreeWithTheNumber)
+{
+    expectReadings("ru", {
+        {"50 % влажность", "пятьдесят процентов влажность", kEngineObjectOnly},
+        {"21%", "двадцать один процент", kEngineObjectOnly},
+        {"12%", "двенадцать процентов", kEngineObjectOnly},
+        {"0%", "ноль процентов", kEngineObjectOnly},
+        {"3 минута", "три минуты", kBothPaths},
+        {"при 1 градус", "при одном градусе", kBothPaths},
+        {"к 2 копейка", "к двум копейкам", kBothPaths},
+        {"101 процент", "сто один процент", kBothPaths},
+        // Words that already agree stay as they are.
+        {"5 процентов", "пять процентов", kBothPaths},
+    });
+}
+
+TEST(RussianReadingTest, LargeAndLongNumbers)
+{
+    expectReadings("ru", {
+        {"3000000 книг", "три миллиона книг", kBothPaths},
+        {"5000", "пять тысяч", kBothPaths},
+        {"11000", "одиннадцать тысяч", kBothPaths},
+        {"2021 год", "две тысячи двадцать один год", kBothPaths},
+        {"007", "ноль ноль семь", kBothPaths},
+        // Beyond the readable range: digit by digit, nothing dropped.
+        {"1234567890123456", "один два три четыре пять шесть семь восемь девять ноль один два три четыре пять шесть",
+         kBothPaths},
+    });
+}
+
+}
