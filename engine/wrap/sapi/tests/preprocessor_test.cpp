@@ -80,8 +80,8 @@ TEST_F(PreprocessorTest, RussianTexts)
         {L"А", {"а"}},
         {L"?", {"вопрос?"}},
         {L"+", {"плюс"}},
-        {L"0", {"ноль"}},
-        {L"7", {"семь"}},
+        {L"0", {"0"}},
+        {L"7", {"7"}},
         {L"ь", {"мягкий знак"}},
         // Words without a vowel are spelled out by the letters' names.
         {L"ФСБ", {"эф эсс бэ"}},
@@ -98,15 +98,17 @@ TEST_F(PreprocessorTest, RussianTexts)
         {L"в доме в", {"в доме вээ"}},
         {L"дом с садом", {"дом с садом"}},
         {L"дом ж садом", {"дом жэ садом"}},
-        // Numbers as words; leading zeros one by one.
-        {L"2021 год", {"две тысячи  двадцать один  год"}},
-        {L"007", {"ноль  ноль  семь"}},
-        {L"11000 и 21000", {"одиннадцать тысяч  и  двадцать одна тысяча"}},
-        {L"1000000000000000", {"один   ноль   ноль   ноль   ноль   ноль   ноль   ноль   ноль   ноль   ноль   ноль   ноль   ноль   ноль   ноль"}},
+        // Numbers go to the engine as they are written: it reads them in
+        // their context (digits of other scripts are said here).
+        {L"2021 год", {"2021 год"}},
+        {L"007", {"007"}},
+        {L"11000 и 21000", {"11000 и 21000"}},
+        {L"1000000000000000", {"1000000000000000"}},
+        {L"\u0662\u0665", {"двадцать пять"}},
         // Sentences end at ".", "?", "!" before a blank.
         {L"Привет. Как дела?", {"привет.", "как дела?"}},
         {L"Стой! Кто идёт?", {"стой!", "кто идёт?"}},
-        {L"3.5", {"три . пять"}},
+        {L"3.5", {"3.5"}},
         {L"Ну… ладно", {"ну…", "ладно"}},
         // Markup in the text is text: its characters are read.
         {L"<b/>кот", {"&lt;бэ слэш &gt;кот"}},
@@ -116,12 +118,12 @@ TEST_F(PreprocessorTest, RussianTexts)
         // Only the front-end's own markup is markup, copied as it stands.
         {OwnMarkup(L"<mark name=\"1\"/>") + L"ФСБ" + OwnMarkup(L"<mark name=\"2\"/>"), {"<mark name=\"1\"/>эф эсс бэ <mark name=\"2\"/>"}},
         // A symbol said as itself is escaped for the engine's markup.
-        {L"3 < 5", {"три  &lt;  пять"}},
+        {L"3 < 5", {"3 &lt; 5"}},
         {L"Том & Джерри", {"том  амперсант  джерри"}},
         // Symbols below the level of the punctuation mode are named.
-        {L"#1, 2", {"решётка  один ,  два"}},
-        {L"№ 5", {"номер   пять"}},
-        {L"2+2=4", {"два  плюс  два  равно  четыре"}},
+        {L"#1, 2", {"решётка 1, 2"}},
+        {L"№ 5", {"номер  5"}},
+        {L"2+2=4", {"2 плюс 2 равно 4"}},
         // Blanks of every kind separate words.
         {L" \t\r\nдом\u00a0и\u202fсад \n", {"дом и сад"}},
         {std::wstring(L"дом\0сад", 7), {"дом сад"}},
@@ -273,13 +275,13 @@ TEST_F(PreprocessorTest, MegabyteTextsGiveAResult)
         std::string start;
     } cases[] = {
         {"one word without a vowel", std::wstring(kSize, L'ж'), 1, "жэ жэ жэ"},
-        {"one number", std::wstring(kSize, L'7'), 1, "семь   семь"},
+        {"one number", std::wstring(kSize, L'7'), 1, "7777"},
         {"one word with stress marks", repeated(L"а+"), 1, "<stress pos=\"0\">аааа"},
         {"open tags without an end", repeated(L"<a"), 1, "&lt;а&lt;а&lt;а"},
         {"self-closing tags", repeated(L"<b/>"), 1, "&lt;бэ слэш &gt;&lt;бэ слэш &gt;"},
         {"own marks", repeated(OwnMarkup(L"<mark name=\"1\"/>") + L"а"), 1, "<mark name=\"1\"/>а<mark name=\"1\"/>а"},
         {"marks alone", std::wstring(kSize, L'+'), 1, "плюс  плюс"},
-        {"sentences", repeated(L"Съешь ещё 12 булок, ФСБ <b/> № 7! "), kSize / 34 + 1, "съешь ещё  двенадцать булок, эф эсс бэ  &lt;бэ слэш &gt;  номер   семь !"},
+        {"sentences", repeated(L"Съешь ещё 12 булок, ФСБ <b/> № 7! "), kSize / 34 + 1, "съешь ещё 12 булок, эф эсс бэ  &lt;бэ слэш &gt;  номер  7!"},
     };
     for (const auto& c : cases)
     {
