@@ -36,6 +36,13 @@ std::string numeral(const char* initForm, const std::string& forms)
            "</formsList></unit>";
 }
 
+// A preposition and the case a number after it takes.
+std::string preposition(const char* word, const char* governed)
+{
+    return std::string("<unit><initForm>") + word + "</initForm><partOfSpeech>preposition</partOfSpeech><formsList><form><value>" +
+           word + "</value><caseList><case>" + governed + "</case></caseList></form></formsList></unit>";
+}
+
 const std::string kMasculine = "<gender>masculine</gender>";
 const std::string kFeminine = "<gender>feminine</gender>";
 const std::string kFeminineSingular = kFeminine + "<number>singular</number>";
@@ -48,7 +55,8 @@ const std::string kWordForms =
                         form("одному", kMasculine, {"dative"}) + form("одном", kMasculine, {"prepositional"}) +
                         form("одна", kFeminine, {"nominative"}) + form("одной", kFeminine, {"genitive", "dative", "prepositional"})) +
     numeral("два", form("два", kMasculine, {"nominative", "accusative"}) + form("двух", kMasculine, {"genitive", "prepositional"}) +
-                       form("две", kFeminine, {"nominative", "accusative"}) + form("двух", kFeminine, {"genitive", "prepositional"})) +
+                       form("две", kFeminine, {"nominative", "accusative"}) + form("двух", kFeminine, {"genitive", "prepositional"}) +
+                       form("двум", kFeminine, {"dative"})) +
     numeral("пять", form("пять", "", {"nominative", "accusative"}) + form("пяти", "", {"genitive", "dative", "prepositional"}) +
                         form("пятью", "", {"instrumental"})) +
     numeral("двадцать", form("двадцать", "", {"nominative", "accusative"}) + form("двадцати", "", {"genitive", "dative", "prepositional"})) +
@@ -56,8 +64,10 @@ const std::string kWordForms =
     numeral("тысяча", form("тысяча", kFeminineSingular, {"nominative"}) + form("тысячи", kFeminineSingular, {"genitive"}) +
                           form("тысяче", kFeminineSingular, {"dative"}) + form("тысячей", kFeminineSingular, {"instrumental"}) +
                           form("тысячи", kFemininePlural, {"nominative"}) + form("тысяч", kFemininePlural, {"genitive"}) +
-                          form("тысячами", kFemininePlural, {"instrumental"})) +
-    "</root>";
+                          form("тысячам", kFemininePlural, {"dative"}) + form("тысячами", kFemininePlural, {"instrumental"})) +
+    preposition("в", "accusative") + preposition("к", "dative") + preposition("для", "genitive") +
+    preposition("из-за", "genitive") + preposition("при", "prepositional") + preposition("над", "instrumental") +
+    preposition("через", "accusative") + "</root>";
 
 class TextUnitDecliningProcessorTest : public test::ProcessorFixture
 {
@@ -109,7 +119,7 @@ private:
     }
 };
 
-TEST_F(TextUnitDecliningProcessorTest, PrepositionBeforeTheUnitGovernsTheCaseOfItsWords)
+TEST_F(TextUnitDecliningProcessorTest, PrepositionOfTheDataBeforeTheUnitGovernsTheCaseOfItsWords)
 {
     const struct
     {
@@ -129,6 +139,10 @@ TEST_F(TextUnitDecliningProcessorTest, PrepositionBeforeTheUnitGovernsTheCaseOfI
         {"из-за", "5000", "из-за пяти тысяч"},
         {"при", "1", "при одном"},
         {"над", "5000", "над пятью тысячами"},
+        // In the accusative the class word keeps the form its group gives it.
+        {"через", "2000", "через две тысячи"},
+        {"через", "5000", "через пять тысяч"},
+        {"к", "2000", "к двум тысячам"},
         // Only the word or mark right before the unit counts.
         {"к ,", "5", "к пять"},
         {"к дому", "5", "к дому пять"},

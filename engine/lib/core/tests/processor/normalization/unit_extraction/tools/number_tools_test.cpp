@@ -133,3 +133,62 @@ TEST_F(NumberToolsTest, CharactersThatAreNotDigitsFailTheLookup)
 }
 
 }
+
+namespace {
+
+using number_tools::Agreement;
+
+TEST_F(NumberToolsTest, CountedNounAgreesWithTheLastWordOfItsNumber)
+{
+    const struct
+    {
+        const char* lastWord;
+        Case wordCase;
+        Number number;
+    } cases[] = {
+        {"один", CASE_NOMINATIVE, NUMBER_SINGULAR},  {"два", CASE_GENITIVE, NUMBER_SINGULAR},
+        {"четыре", CASE_GENITIVE, NUMBER_SINGULAR},  {"пять", CASE_GENITIVE, NUMBER_PLURAL},
+        {"одиннадцать", CASE_GENITIVE, NUMBER_PLURAL}, {"ноль", CASE_GENITIVE, NUMBER_PLURAL},
+        // After a class word the noun is counted by thousands: пять тысяч рублей, две тысячи рублей.
+        {"тысяча", CASE_GENITIVE, NUMBER_PLURAL},    {"миллион", CASE_GENITIVE, NUMBER_PLURAL},
+    };
+    for (const auto& c : cases)
+    {
+        const Agreement agreement = number_tools::countAgreement(text(c.lastWord));
+        EXPECT_EQ(agreement.wordCase, c.wordCase) << c.lastWord;
+        EXPECT_EQ(agreement.number, c.number) << c.lastWord;
+    }
+}
+
+TEST_F(NumberToolsTest, GovernedCaseKeepsTheCountsGenitivesOnlyInTheAccusative)
+{
+    const Agreement one{CASE_NOMINATIVE, NUMBER_SINGULAR};
+    const Agreement few{CASE_GENITIVE, NUMBER_SINGULAR};
+    const Agreement many{CASE_GENITIVE, NUMBER_PLURAL};
+    const struct
+    {
+        Agreement agreement;
+        Case governed;
+        Agreement expected;
+    } cases[] = {
+        {few, CASE_UNDEFINED, few},
+        {one, CASE_NOMINATIVE, one},
+        // через 1000 лет: одну тысячу; через 2000 лет: две тысячи; через 5000: пять тысяч.
+        {one, CASE_ACCUSATIVE, {CASE_ACCUSATIVE, NUMBER_SINGULAR}},
+        {few, CASE_ACCUSATIVE, few},
+        {many, CASE_ACCUSATIVE, many},
+        // к 1000: одной тысяче; к 2000: двум тысячам; с 5000: пятью тысячами.
+        {one, CASE_DATIVE, {CASE_DATIVE, NUMBER_SINGULAR}},
+        {few, CASE_DATIVE, {CASE_DATIVE, NUMBER_PLURAL}},
+        {many, CASE_INSTRUMENTAL, {CASE_INSTRUMENTAL, NUMBER_PLURAL}},
+        {few, CASE_GENITIVE, {CASE_GENITIVE, NUMBER_PLURAL}},
+    };
+    for (const auto& c : cases)
+    {
+        const Agreement governed = number_tools::governedAgreement(c.agreement, c.governed);
+        EXPECT_EQ(governed.wordCase, c.expected.wordCase) << c.governed;
+        EXPECT_EQ(governed.number, c.expected.number) << c.governed;
+    }
+}
+
+}
