@@ -142,13 +142,9 @@ PREPOSITIONS = {
 }
 
 
-def _masculine_noun(word, gen_plural=None):
-    """A hard masculine noun: процент, градус, километр, ..."""
-    return ("masculine", [
-        ("singular", _by_case(word, word + "а", word + "у", word, word + "ом", word + "е")),
-        ("plural", _by_case(word + "ы", gen_plural or word + "ов", word + "ам", word + "ы", word + "ами",
-                            word + "ах")),
-    ])
+def _masculine_noun(word):
+    """A hard masculine noun declined like the class words: процент, градус, километр, ..."""
+    return ("masculine", _masculine_class(word))
 
 
 def _feminine_noun(stem, soft_plural=False, gen_plural=None):

@@ -32,13 +32,14 @@ def load_units(document):
     return units
 
 
-def find_form(units, word, case, gender=None, number=None):
+def find_form(units, word, case, gender=None, number=None, part_of_speech="numeral",
+              category="cardinal"):
     """The engine's lookup: the first form of a matching unit whose attributes all fit."""
-    for init_form, part_of_speech, forms in units:
-        if init_form != word or part_of_speech != "numeral":
+    for init_form, unit_part_of_speech, forms in units:
+        if init_form != word or unit_part_of_speech != part_of_speech:
             continue
         for form in forms:
-            if (form["gender"], form["numeralCategory"], form["number"]) == (gender, "cardinal", number) \
+            if (form["gender"], form["numeralCategory"], form["number"]) == (gender, category, number) \
                     and case in form["cases"]:
                 return form["value"]
     return None
@@ -83,6 +84,28 @@ class NumeralFormsTest(unittest.TestCase):
     def test_no_form_for_a_gender_or_number_the_word_lacks(self):
         self.assertIsNone(find_form(self.units, "пять", "dative", gender="feminine"))
         self.assertIsNone(find_form(self.units, "тысяча", "dative", "feminine", None))
+
+    def test_a_preposition_tells_the_case_of_a_number_after_it(self):
+        cases = (("через", "accusative"), ("для", "genitive"), ("с", "genitive"), ("к", "dative"),
+                 ("над", "instrumental"), ("при", "prepositional"), ("по", "accusative"))
+        for word, case in cases:
+            with self.subTest(word=word):
+                found = [c for c in CASES
+                         if find_form(self.units, word, c, part_of_speech="preposition", category=None)]
+                self.assertEqual(found, [case])
+
+    def test_unit_nouns_have_every_case_in_both_numbers(self):
+        units = [(word, gender) for word, (gender, _) in numeral_forms.UNIT_NOUNS.items()]
+        for word, gender in units:
+            for number in ("singular", "plural"):
+                for case in CASES:
+                    with self.subTest(word=word, number=number, case=case):
+                        self.assertIsNotNone(find_form(self.units, word, case, gender, number, "noun", None))
+        values = (("процент", "genitive", "plural", "процентов"), ("копейка", "genitive", "plural", "копеек"),
+                  ("рубль", "instrumental", "singular", "рублём"), ("минута", "genitive", "singular", "минуты"))
+        for word, case, number, value in values:
+            gender = numeral_forms.UNIT_NOUNS[word][0]
+            self.assertEqual(find_form(self.units, word, case, gender, number, "noun", None), value)
 
     def test_committed_file_is_the_generated_one(self):
         out = io.BytesIO()
