@@ -119,6 +119,14 @@ TEST(RussianReadingTest, LargeAndLongNumbers)
         {"11000", "одиннадцать тысяч", kBothPaths},
         {"2021 год", "две тысячи двадцать один год", kBothPaths},
         {"007", "ноль ноль семь", kBothPaths},
+        // Groups of three digits after a blank belong to the number before them.
+        {"1 250 рублей", "одна тысяча двести пятьдесят рублей", kBothPaths},
+        {"12 345 678", "двенадцать миллионов триста сорок пять тысяч шестьсот семьдесят восемь", kBothPaths},
+        {"в 1 250 случаях", "в одной тысяче двухстах пятидесяти случаях", kBothPaths},
+        {"3\u202f000 и 1\u00a0000", "три тысячи и одна тысяча", kEngineObjectOnly},
+        {"2024 100", "две тысячи двадцать четыре сто", kBothPaths},
+        {"1 2 3", "один два три", kBothPaths},
+        {"1 025", "одна тысяча двадцать пять", kBothPaths},
         // Beyond the readable range: digit by digit, nothing dropped.
         {"1234567890123456", "один два три четыре пять шесть семь восемь девять ноль один два три четыре пять шесть",
          kBothPaths},

@@ -7,7 +7,7 @@
 #include <core/data/token/unit_start_token.h>
 #include <core/data/token_list.h>
 #include <core/data/token_rt.h>
-#include <core/data/tools/token_walk.h>
+#include <core/processor/normalization/unit_extraction/tools/digit_groups.h>
 #include <core/processor/normalization/unit_extraction/tools/number_tools.h>
 #include <core/tools/parameters.h>
 
@@ -26,14 +26,21 @@ void IntegerNumberExtractionProcessor::run(TokenList& list)
     if (m_lang == TL_RU)
     {
         number_tools::NumeralWords words;
-        forEachToken<FragmentToken>(list, [&](const TokenPtr<FragmentToken>& fragment) {
+        for (TokenPtr<FragmentToken> fragment = list.findR<FragmentToken>(), next; fragment; fragment = next)
+        {
+            // The groups of a number written with blanks join it first, so
+            // the fragment after it is found among what is left.
+            const String digits = fragment->getCategory() == SC_NUMBER
+                                      ? number_tools::joinDigitGroups(allocator(), list, fragment)
+                                      : String(allocator());
+            next = list.findR<FragmentToken>(fragment);
             if (fragment->getCategory() != SC_NUMBER)
-                return;
-            if (!number_tools::numberToNumeral(allocator(), fragment->getValue(), NUMERAL_CATEGORY_CARDINAL, words))
+                continue;
+            if (!number_tools::numberToNumeral(allocator(), digits, NUMERAL_CATEGORY_CARDINAL, words))
             {
-                log().warning() << "The '" << fragment->getValue() << "' number fragment can't be converted to "
+                log().warning() << "The '" << digits << "' number fragment can't be converted to "
                                 << "cardinal" << " numeral.";
-                return;
+                continue;
             }
             const TokenList::Ptr posToken = list.findL<TokenBase>(fragment);
             TTS_ASSERT(posToken != NULL && posToken->type() == TT_POSITION);
@@ -47,7 +54,7 @@ void IntegerNumberExtractionProcessor::run(TokenList& list)
                 list.addBefore(fragment, words[i]);
             }
             list.removeR(fragment);
-        });
+        }
     }
     log().info() << "IntegerNumberExtractionProcessor end";
 }
