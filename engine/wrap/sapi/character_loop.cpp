@@ -23,6 +23,14 @@ bool IsInWord(CharacterClass characterClass)
 
 }
 
+// A full stop after a word of one letter marks an initial (А. С. Пушкин) or
+// a short abbreviation (д. 5, т. е.), not the end of a sentence.
+bool CharacterLoop::IsAbbreviationStop(std::wstring_view text, std::size_t pos)
+{
+    return text[pos] == L'.' && pos >= 1 && ClassOf(text[pos - 1]) == CC_LETTER &&
+           (pos == 1 || ClassOf(text[pos - 2]) == CC_SEPARATOR);
+}
+
 // The engine reads the language's runs of ASCII digits; other scripts'
 // digits are said by the front-end.
 bool CharacterLoop::EngineReads(std::wstring_view digits) const
@@ -83,7 +91,8 @@ bool CharacterLoop::Handle(std::wstring_view text, std::size_t pos, CharacterCla
         break;
     case CC_SYMBOL:
         Append(m_language.SymbolName(c, m_level), c);
-        if (kSentenceEnds.find(c) != std::wstring_view::npos && following == CC_SEPARATOR)
+        if (kSentenceEnds.find(c) != std::wstring_view::npos && following == CC_SEPARATOR &&
+            !IsAbbreviationStop(text, pos))
         {
             if (!Flush())
                 return false;

@@ -42,6 +42,7 @@ private:
     void Append(const Language::Text& text, wchar_t c) { Language::Append(m_output, text, c); }
     std::wstring SayDigits() const;
     bool EngineReads(std::wstring_view digits) const;
+    static bool IsAbbreviationStop(std::wstring_view text, std::size_t pos);
 
     const Language& m_language;
     const int m_level;

@@ -103,7 +103,7 @@ const std::vector<std::string> kRussianStageA = {
     "PunctuationMarkDetermination/PunctuationMarkDetermination SpeakPunc=False",
     "FragmentRemoving/FragmentRemoving",
     "YoLetterPlacement/YoLetterPlacementProcessor YoDict=YoDict",
-    "TextUnitDeclining/TextUnitDeclining wordFormsDict=WordFormsDict",
+    "TextUnitDeclining/TextUnitDeclining wordFormsDict=WordFormsDict morphology=Morphology",
     "TextUnitRemoving/TextUnitRemoving",
     "AccentGroupManualDetermination/AccentGroupManualDetermination",
     "AccentGroupBaseDetermination/AccentGroupBaseDetermination AGRightJoinDict=AGRightJoinDict AGLeftJoinDict=AGLeftJoinDict",

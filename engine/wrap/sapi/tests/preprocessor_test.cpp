@@ -110,6 +110,9 @@ TEST_F(PreprocessorTest, RussianTexts)
         {L"Стой! Кто идёт?", {"стой!", "кто идёт?"}},
         {L"3.5", {"3.5"}},
         {L"Ну… ладно", {"ну…", "ладно"}},
+        // A full stop after a one-letter word (an initial, д., т. е.) ends no sentence.
+        {L"А. С. Пушкин жил тут. Дом", {"а. эсс. пушкин жил тут.", "дом"}},
+        {L"ул. Ленина, д. 5. Дом", {"ул.", "ленина, дэ. 5.", "дом"}},
         // Markup in the text is text: its characters are read.
         {L"<b/>кот", {"&lt;бэ слэш &gt;кот"}},
         {L"<mark name=\"1\"/>", {"&lt;марк наме равно \" один \" слэш &gt;"}},

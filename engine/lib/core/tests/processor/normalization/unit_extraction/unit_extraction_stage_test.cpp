@@ -35,6 +35,10 @@ protected:
         db.blob(kPath, "<root><unit><initForm>пять</initForm><partOfSpeech>numeral</partOfSpeech><formsList>"
                        "<form><value>пяти</value><numeralCategory>cardinal</numeralCategory>"
                        "<caseList><case>dative</case></caseList></form>"
+                       "</formsList></unit>"
+                       // The case a number takes after к.
+                       "<unit><initForm>к</initForm><partOfSpeech>preposition</partOfSpeech><formsList>"
+                       "<form><value>к</value><caseList><case>dative</case></caseList></form>"
                        "</formsList></unit></root>");
         addResource<WordFormsDictionary>("WordFormsDict", {{"path", kPath}});
     }
