@@ -33,15 +33,27 @@ const char* const kLabelPipeline = "TextToLabs";
 // The pipeline that ends in speech.
 const char* const kSpeechPipeline = "TextToSpeech";
 
-// What speech and the words dump need: a text, and the pipeline that ends
-// in speech.
+// What speech needs: a text, and the pipeline that ends in speech.
 void checkSpeech(const Options& options)
 {
     if (!options.tokensFile.empty())
-        throw UsageError("--tokens needs --dump tokens|labels: speech and its words are made from text");
+        throw UsageError("--tokens needs --dump: speech is made from text");
     if (options.pipeline != kSpeechPipeline)
-        throw UsageError("speech and its words need the " + std::string(kSpeechPipeline) +
-                         " pipeline; give --dump tokens to see what " + options.pipeline + " makes");
+        throw UsageError("speech needs the " + std::string(kSpeechPipeline) + " pipeline; give --dump to see what " +
+                         options.pipeline + " makes");
+}
+
+// The words dump watches speech being made: the same needs, and no --trace,
+// which takes the engine's diagnostics for itself.
+void checkWordDump(const Options& options)
+{
+    if (!options.tokensFile.empty())
+        throw UsageError("--dump words reads text, not --tokens");
+    if (options.pipeline != kSpeechPipeline)
+        throw UsageError("--dump words runs the " + std::string(kSpeechPipeline) + " pipeline, not " +
+                         options.pipeline);
+    if (options.trace)
+        throw UsageError("--trace cannot be combined with --dump words");
 }
 
 // The volumes --volume takes: the host's volume, where 0 would leave the
@@ -67,9 +79,7 @@ void completeCombination(Options& options, bool pipelineGiven, bool volumeGiven)
         throw UsageError("-o writes speech and cannot be combined with --dump");
     if (options.dump == DumpKind::Words)
     {
-        checkSpeech(options);
-        if (options.trace)
-            throw UsageError("--trace cannot be combined with --dump words");
+        checkWordDump(options);
         return;
     }
     if (options.dump != DumpKind::Labels)

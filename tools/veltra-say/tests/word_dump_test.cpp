@@ -52,8 +52,8 @@ TEST(WordDumpTest, NeedsTextAndTheSpeechPipeline)
         std::vector<std::string> arguments;
         const char* message;
     } cases[] = {
-        {{"--dump", "words", "--tokens", "-"}, "--tokens needs --dump tokens|labels"},
-        {{"--dump", "words", "--pipeline", "TextToPhrases", "да"}, "speech and its words need the TextToSpeech pipeline"},
+        {{"--dump", "words", "--tokens", "-"}, "--dump words reads text, not --tokens"},
+        {{"--dump", "words", "--pipeline", "TextToPhrases", "да"}, "--dump words runs the TextToSpeech pipeline, not TextToPhrases"},
         {{"--dump", "words", "-o", "out.wav", "да"}, "-o writes speech and cannot be combined with --dump"},
         {{"--dump", "words", "--trace", "да"}, "--trace cannot be combined with --dump words"},
     };
