@@ -9,10 +9,15 @@ takes два without gender); the class words тысяча, миллион, ми
 by case and number. A form lists every case it serves, so a target with any
 case of a declined numeral finds exactly one form.
 
-Two more kinds of entry tell how a number is read in context. Prepositions
-(part of speech preposition) have one form, the preposition itself, whose case
-is the case a number after it takes when the noun after the number does not
-show one (с 5 до 7 → с пяти до семи, через 2000 → через две тысячи). Unit
+The ordinals of the words that can end a number (четвёртый, сотый) are
+listed under the cardinal word by gender, number and case.
+
+More entries tell how a number is read in context. Prepositions (part of
+speech preposition) have two forms, the preposition itself: one lists the
+cases it governs, the other, of a cardinal, the case a number after it takes
+when the noun after the number does not show one (с 5 до 7 → с пяти до семи,
+через 2000 → через две тысячи). Nouns before which a number is an ordinal
+(год) have a form of an ordinal. Unit
 nouns (part of speech noun: процент, градус, рубль, ...) have their forms by
 gender, case and number, so that a unit word after a number agrees with it
 (50 процент → пятьдесят процентов). The forms are our own tables.
@@ -127,19 +132,67 @@ CLASS_WORDS = {
 }
 
 
-# Preposition -> the case a number after it stands in when the noun after the
-# number does not show its case. Prepositions that govern several cases take
-# the one a bare number is read in after them.
-PREPOSITIONS = {
-    GEN: ("без", "безо", "для", "до", "из", "изо", "из-за", "из-под", "от", "ото", "у", "около", "возле",
-          "вокруг", "после", "кроме", "среди", "вместо", "против", "мимо", "вдоль", "внутри", "вне",
-          "ради", "сверх", "накануне", "напротив", "посреди", "помимо", "насчёт", "вследствие", "вроде",
-          "с", "со", "свыше", "порядка", "близ"),
-    DAT: ("к", "ко", "благодаря", "согласно", "вопреки", "навстречу", "подобно"),
-    ACC: ("про", "через", "по", "сквозь", "в", "во", "на", "за", "под", "подо", "об", "спустя", "включая"),
-    INS: ("над", "надо", "перед", "передо", "пред", "между", "меж"),
-    PREP: ("при", "о", "обо"),
+# Preposition -> the cases it governs, first the case a bare number after it
+# stands in when the noun after the number does not show its case.
+PREPOSITIONS = {}
+for _cases, _words in (
+        ((GEN,), ("без", "безо", "для", "до", "из", "изо", "из-за", "из-под", "от", "ото", "у", "около", "возле",
+                  "вокруг", "после", "кроме", "среди", "вместо", "против", "мимо", "вдоль", "внутри", "вне",
+                  "ради", "сверх", "накануне", "напротив", "посреди", "помимо", "насчёт", "вследствие", "вроде",
+                  "свыше", "порядка", "близ")),
+        ((GEN, INS, ACC), ("с", "со")),
+        ((DAT,), ("к", "ко", "благодаря", "согласно", "вопреки", "навстречу", "подобно")),
+        ((ACC,), ("про", "через", "сквозь", "спустя", "включая")),
+        ((ACC, PREP), ("в", "во", "на", "об")),
+        ((ACC, DAT, PREP), ("по",)),
+        ((ACC, INS), ("за", "под", "подо")),
+        ((INS,), ("над", "надо", "перед", "передо", "пред", "между", "меж")),
+        ((PREP, ACC), ("о", "обо")),
+        ((PREP,), ("при",))):
+    for _word in _words:
+        PREPOSITIONS[_word] = _cases
+
+
+def _adjective(stem, masculine_nominative="ый"):
+    """An ordinal declined as a hard adjective (пятый; второй with its stressed -ой)."""
+    return [
+        ("masculine", "singular", _by_case(stem + masculine_nominative, stem + "ого", stem + "ому",
+                                           stem + masculine_nominative, stem + "ым", stem + "ом")),
+        ("feminine", "singular", _by_case(stem + "ая", stem + "ой", stem + "ой", stem + "ую", stem + "ой",
+                                          stem + "ой")),
+        ("neuter", "singular", _by_case(stem + "ое", stem + "ого", stem + "ому", stem + "ое", stem + "ым",
+                                        stem + "ом")),
+        (None, "plural", _by_case(stem + "ые", stem + "ых", stem + "ым", stem + "ые", stem + "ыми", stem + "ых")),
+    ]
+
+
+_THIRD = [
+    ("masculine", "singular", _by_case("третий", "третьего", "третьему", "третий", "третьим", "третьем")),
+    ("feminine", "singular", _by_case("третья", "третьей", "третьей", "третью", "третьей", "третьей")),
+    ("neuter", "singular", _by_case("третье", "третьего", "третьему", "третье", "третьим", "третьем")),
+    (None, "plural", _by_case("третьи", "третьих", "третьим", "третьи", "третьими", "третьих")),
+]
+
+# The ordinal of the last word of a number (две тысячи двадцать четвёртый),
+# by the cardinal word: its forms by gender, number and case.
+ORDINALS = {
+    "ноль": _adjective("нулев", "ой"), "один": _adjective("перв"), "два": _adjective("втор", "ой"), "три": _THIRD,
+    "четыре": _adjective("четвёрт"), "пять": _adjective("пят"), "шесть": _adjective("шест", "ой"),
+    "семь": _adjective("седьм", "ой"), "восемь": _adjective("восьм", "ой"), "девять": _adjective("девят"),
+    "сорок": _adjective("сороков", "ой"), "пятьдесят": _adjective("пятидесят"),
+    "шестьдесят": _adjective("шестидесят"), "семьдесят": _adjective("семидесят"),
+    "восемьдесят": _adjective("восьмидесят"), "девяносто": _adjective("девяност"), "сто": _adjective("сот"),
+    "двести": _adjective("двухсот"), "триста": _adjective("трёхсот"), "четыреста": _adjective("четырёхсот"),
+    "пятьсот": _adjective("пятисот"), "шестьсот": _adjective("шестисот"), "семьсот": _adjective("семисот"),
+    "восемьсот": _adjective("восьмисот"), "девятьсот": _adjective("девятисот"),
 }
+# десятый … девятнадцатый, двадцатый, тридцатый: the cardinal without its ь.
+for _word in ("десять", "одиннадцать", "двенадцать", "тринадцать", "четырнадцать", "пятнадцать", "шестнадцать",
+              "семнадцать", "восемнадцать", "девятнадцать", "двадцать", "тридцать"):
+    ORDINALS[_word] = _adjective(_word[:-1])
+
+# Nouns a number before is the ordinal of (в 2024 году → двадцать четвёртом).
+ORDINAL_NOUNS = ("год",)
 
 
 def _masculine_noun(word):
@@ -221,12 +274,20 @@ def build_document():
         for number, forms in numbers:
             for value, cases in forms:
                 _add_form(forms_list, value, cases, gender=gender, number=number)
-    prepositions = {}
-    for case, words in PREPOSITIONS.items():
-        for word in words:
-            prepositions.setdefault(word, case)
-    for word, case in prepositions.items():
-        _add_form(_add_unit(root, word, "preposition"), word, [case], category=None)
+    for word, genders in ORDINALS.items():
+        forms_list = _add_unit(root, word)
+        for gender, number, forms in genders:
+            for value, cases in forms:
+                _add_form(forms_list, value, cases, gender=gender, number=number, category="ordinal")
+    # A preposition's form lists the cases it governs; its form of a cardinal
+    # the case of a bare number after it.
+    for word, cases in PREPOSITIONS.items():
+        forms_list = _add_unit(root, word, "preposition")
+        _add_form(forms_list, word, list(cases), category=None)
+        _add_form(forms_list, word, [cases[0]])
+    # An ordinal noun's form of an ordinal says that it takes one.
+    for word in ORDINAL_NOUNS:
+        _add_form(_add_unit(root, word, "noun"), word, [], category="ordinal")
     for word, (gender, numbers) in UNIT_NOUNS.items():
         forms_list = _add_unit(root, word, "noun")
         for number, forms in numbers:

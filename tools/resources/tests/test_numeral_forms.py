@@ -85,14 +85,30 @@ class NumeralFormsTest(unittest.TestCase):
         self.assertIsNone(find_form(self.units, "пять", "dative", gender="feminine"))
         self.assertIsNone(find_form(self.units, "тысяча", "dative", "feminine", None))
 
-    def test_a_preposition_tells_the_case_of_a_number_after_it(self):
-        cases = (("через", "accusative"), ("для", "genitive"), ("с", "genitive"), ("к", "dative"),
-                 ("над", "instrumental"), ("при", "prepositional"), ("по", "accusative"))
-        for word, case in cases:
+    def test_a_preposition_tells_its_cases_and_the_case_of_a_number_after_it(self):
+        cases = (("через", ["accusative"], "accusative"), ("для", ["genitive"], "genitive"),
+                 ("с", ["genitive", "accusative", "instrumental"], "genitive"), ("к", ["dative"], "dative"),
+                 ("в", ["accusative", "prepositional"], "accusative"), ("при", ["prepositional"], "prepositional"),
+                 ("по", ["dative", "accusative", "prepositional"], "accusative"))
+        for word, governed, number_case in cases:
             with self.subTest(word=word):
                 found = [c for c in CASES
                          if find_form(self.units, word, c, part_of_speech="preposition", category=None)]
-                self.assertEqual(found, [case])
+                self.assertEqual(found, governed)
+                found = [c for c in CASES if find_form(self.units, word, c, part_of_speech="preposition")]
+                self.assertEqual(found, [number_case])
+
+    def test_ordinals_of_the_words_that_end_a_number(self):
+        values = (("четыре", "prepositional", "masculine", "четвёртом"), ("два", "nominative", "masculine", "второй"),
+                  ("три", "genitive", "feminine", "третьей"), ("сорок", "dative", "neuter", "сороковому"),
+                  ("девятнадцать", "genitive", "masculine", "девятнадцатого"), ("сто", "nominative", "feminine", "сотая"))
+        for word, case, gender, value in values:
+            with self.subTest(word=word, case=case):
+                self.assertEqual(find_form(self.units, word, case, gender, "singular", category="ordinal"), value)
+        for word in NUMBER_WORDS:
+            with self.subTest(word=word):
+                self.assertIsNotNone(find_form(self.units, word, "nominative", "masculine", "singular",
+                                               category="ordinal"))
 
     def test_unit_nouns_have_every_case_in_both_numbers(self):
         units = [(word, gender) for word, (gender, _) in numeral_forms.UNIT_NOUNS.items()]

@@ -111,13 +111,32 @@ TEST(RussianReadingTest, UnitWordsAgreeWithTheNumber)
     });
 }
 
+TEST(RussianReadingTest, YearsAreOrdinalsInTheCaseOfTheirNoun)
+{
+    expectReadings("ru", {
+        {"в 2024 году", "в две тысячи двадцать четвёртом году", kBothPaths},
+        {"2024 год", "две тысячи двадцать четвёртый год", kBothPaths},
+        {"с 2020 года", "с две тысячи двадцатого года", kBothPaths},
+        {"к 2025 году", "к две тысячи двадцать пятому году", kBothPaths},
+        {"в 1999 году", "в одна тысяча девятьсот девяносто девятом году", kBothPaths},
+        {"в 5 году", "в пятом году", kBothPaths},
+        // A noun that agrees with the number as a count is counted, unless
+        // thousands make the number a year.
+        {"21 год назад", "двадцать один год назад", kBothPaths},
+        {"через 3 года", "через три года", kBothPaths},
+        {"2021 года", "две тысячи двадцать первого года", kBothPaths},
+        // No ordinal of a class word here: the cardinal stays.
+        {"в 2000 году", "в две тысячи году", kBothPaths},
+    });
+}
+
 TEST(RussianReadingTest, LargeAndLongNumbers)
 {
     expectReadings("ru", {
         {"3000000 книг", "три миллиона книг", kBothPaths},
         {"5000", "пять тысяч", kBothPaths},
         {"11000", "одиннадцать тысяч", kBothPaths},
-        {"2021 год", "две тысячи двадцать один год", kBothPaths},
+        {"2021 книга", "две тысячи двадцать одна книга", kBothPaths},
         {"007", "ноль ноль семь", kBothPaths},
         // Groups of three digits after a blank belong to the number before them.
         {"1 250 рублей", "одна тысяча двести пятьдесят рублей", kBothPaths},

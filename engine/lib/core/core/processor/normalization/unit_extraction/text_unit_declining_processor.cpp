@@ -20,13 +20,24 @@ namespace {
 
 using number_tools::Agreement;
 
-// The reading a word of a number takes in its context. Class words agree
+// The reading a word of a number takes in its context. An ordinal number
+// changes its last word only (две тысячи двадцать четвёртом). Class words agree
 // with their group as the count's agreement says, in the governed case; the
 // number's last word, when it has a gender (один, два), takes the counted
 // noun's; the others take the governed case.
 WordForm readingInContext(const WordForm& reading, const NumeralContext& context, bool isLast)
 {
     WordForm form = reading;
+    if (context.ordinal)
+    {
+        if (!isLast)
+            return form;
+        form.setNumeralCategory(NUMERAL_CATEGORY_ORDINAL);
+        form.setGender(context.countedGender);
+        form.setNumber(NUMBER_SINGULAR);
+        form.setCase(context.governed == CASE_UNDEFINED ? CASE_NOMINATIVE : context.governed);
+        return form;
+    }
     if (form.getNumber() != NUMBER_UNDEFINED)
     {
         const Agreement agreement =
@@ -40,6 +51,23 @@ WordForm readingInContext(const WordForm& reading, const NumeralContext& context
     if (context.governed != CASE_UNDEFINED && form.getCase() != CASE_UNDEFINED)
         form.setCase(context.governed);
     return form;
+}
+
+// Whether a number before a noun that takes an ordinal is its ordinal: not
+// when the number ends in a class word (двухтысячный has no words of its
+// own here), nor when the noun agrees with it as a count, unless thousands
+// make it a year (21 год and 3 года count; 2021 год and 2024 года are years).
+bool isOrdinal(const std::vector<TokenPtr<WordToken>>& words, const NumeralContext& context)
+{
+    const WordToken::FormsList& lastForms = words.back()->getFormsList();
+    if (lastForms.empty() || lastForms.front().getNumber() != NUMBER_UNDEFINED)
+        return false;
+    if (!context.countFits)
+        return true;
+    for (const TokenPtr<WordToken>& word : words)
+        if (number_tools::isThousandsWord(word->getValue()))
+            return true;
+    return false;
 }
 
 }
@@ -64,7 +92,9 @@ void TextUnitDecliningProcessor::run(TokenList& list)
         if (words.empty())
             return;
         const Agreement count = number_tools::countAgreement(words.back()->getValue());
-        const NumeralContext context = m_context.read(list, start, end, count.wordCase == CASE_NOMINATIVE);
+        NumeralContext context = m_context.read(list, start, end, count);
+        if (context.ordinal && !isOrdinal(words, context))
+            context = m_context.read(list, start, end, count, false);
         for (std::size_t i = 0; i < words.size(); ++i)
         {
             // A word without a reading has nothing to agree with.

@@ -36,11 +36,13 @@ std::string numeral(const char* initForm, const std::string& forms)
            "</formsList></unit>";
 }
 
-// A preposition and the case a number after it takes.
+// A preposition that governs one case, the case a number after it takes.
 std::string preposition(const char* word, const char* governed)
 {
-    return std::string("<unit><initForm>") + word + "</initForm><partOfSpeech>preposition</partOfSpeech><formsList><form><value>" +
-           word + "</value><caseList><case>" + governed + "</case></caseList></form></formsList></unit>";
+    const std::string cases = std::string("<caseList><case>") + governed + "</case></caseList>";
+    return std::string("<unit><initForm>") + word + "</initForm><partOfSpeech>preposition</partOfSpeech><formsList>" +
+           "<form><value>" + word + "</value>" + cases + "</form>" + "<form><value>" + word +
+           "</value><numeralCategory>cardinal</numeralCategory>" + cases + "</form></formsList></unit>";
 }
 
 const std::string kMasculine = "<gender>masculine</gender>";

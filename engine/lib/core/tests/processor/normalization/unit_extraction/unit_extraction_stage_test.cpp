@@ -39,6 +39,8 @@ protected:
                        // The case a number takes after к.
                        "<unit><initForm>к</initForm><partOfSpeech>preposition</partOfSpeech><formsList>"
                        "<form><value>к</value><caseList><case>dative</case></caseList></form>"
+                       "<form><value>к</value><numeralCategory>cardinal</numeralCategory>"
+                       "<caseList><case>dative</case></caseList></form>"
                        "</formsList></unit></root>");
         addResource<WordFormsDictionary>("WordFormsDict", {{"path", kPath}});
     }

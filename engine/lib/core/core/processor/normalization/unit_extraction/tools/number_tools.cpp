@@ -197,6 +197,11 @@ Agreement countAgreement(const String& lastWord)
     return digits ? agreementOf(digits) : kGenitivePlural;
 }
 
+bool isThousandsWord(const String& word)
+{
+    return word == kClassWords[kThousands];
+}
+
 Agreement governedAgreement(const Agreement& agreement, Case governed)
 {
     const bool afterOne = agreement.wordCase == CASE_NOMINATIVE;

@@ -39,6 +39,9 @@ bool numberToNumeral(AllocatorBase& allocator, const String& digits, NumeralCate
 // every other word (a class word, a teen, пять, ...).
 Agreement countAgreement(const String& lastWord);
 
+// The class word of the thousands (тысяча), in its initial form.
+bool isThousandsWord(const String& word);
+
 // How a word agreeing with a count as `agreement` says (the nominative
 // singular after one, else a genitive) reads when the whole numeral stands in
 // `governed` case: in the nominative (or without a case) as it is; in the

@@ -4,6 +4,7 @@
 #include <core/resource/resource/dictionary/word_forms_dictionary.h>
 #include <core/resource/resource/morphology_resource.h>
 
+#include <iterator>
 #include <vector>
 
 namespace tts { namespace engine {
@@ -13,9 +14,9 @@ namespace {
 // The cases a noun phrase after a number shows unmistakably: a genitive
 // after a number is the counted noun's own, whatever the number's case.
 const Case kObliqueCases[] = {CASE_DATIVE, CASE_INSTRUMENTAL, CASE_PREPOSITIONAL};
-// The cases a preposition is looked up with, the one it governs a number in
-// when the noun does not show it.
-const Case kPrepositionCases[] = {CASE_GENITIVE, CASE_DATIVE, CASE_ACCUSATIVE, CASE_INSTRUMENTAL, CASE_PREPOSITIONAL};
+// Every case, in the order an ordinal takes one of its noun's ambiguous cases.
+const Case kAllCases[] = {CASE_NOMINATIVE, CASE_GENITIVE,     CASE_DATIVE,
+                          CASE_ACCUSATIVE, CASE_INSTRUMENTAL, CASE_PREPOSITIONAL};
 const Gender kNounGenders[] = {GENDER_MASCULINE, GENDER_FEMININE, GENDER_NEUTER};
 // Words of a noun phrase read after a number: adjectives and the noun.
 const std::size_t kMaxPhraseWords = 4;
@@ -59,35 +60,58 @@ NumeralContextReader::NumeralContextReader(AllocatorBase& allocator, const WordF
 }
 
 NumeralContext NumeralContextReader::read(const TokenList& list, const TokenPtr<UnitStartToken>& start,
-                                          const TokenPtr<UnitEndToken>& end, bool afterOne) const
+                                          const TokenPtr<UnitEndToken>& end, const number_tools::Agreement& count,
+                                          bool ordinals) const
 {
     NumeralContext context;
     unsigned cases = 0;
-    readNounPhrase(list, end, afterOne, cases, context);
-    const Case preposition = prepositionCase(list, start);
-    for (const Case c : kObliqueCases)
-    {
-        if (!(cases & bitOf(c)))
-            continue;
-        if (context.governed == CASE_UNDEFINED || c == preposition)
-            context.governed = c;
-    }
+    unsigned ordinalCases = 0;
+    readNounPhrase(list, end, count, cases, ordinalCases, context);
+    unsigned governs = ~0u;
+    Case numberCase = CASE_UNDEFINED;
+    readPreposition(list, start, governs, numberCase);
+    context.ordinal = ordinals && ordinalCases != 0;
+    // An ordinal stands in its noun's case; a counted noun shows the case
+    // only in the oblique ones.
+    const Case* const candidates = context.ordinal ? kAllCases : kObliqueCases;
+    const std::size_t candidateCount = context.ordinal ? std::size(kAllCases) : std::size(kObliqueCases);
+    const unsigned shown = (context.ordinal ? ordinalCases : cases) & governs;
+    for (std::size_t i = 0; i < candidateCount && context.governed == CASE_UNDEFINED; ++i)
+        if (shown & bitOf(candidates[i]))
+            context.governed = candidates[i];
     if (context.governed == CASE_UNDEFINED)
-        context.governed = preposition;
+        context.governed = numberCase;
     return context;
 }
 
-Case NumeralContextReader::prepositionCase(const TokenList& list, const TokenPtr<UnitStartToken>& start) const
+void NumeralContextReader::readPreposition(const TokenList& list, const TokenPtr<UnitStartToken>& start,
+                                           unsigned& cases, Case& numberCase) const
 {
     const TokenList::Ptr previous = list.findL(TokenMask{TT_WORD, TT_PUNCTUATION_MARK}, start, nullptr, nullptr);
     if (!previous || previous->type() != TT_WORD)
-        return CASE_UNDEFINED;
+        return;
     const String& word = tokenCast<WordToken>(previous)->getValue();
     String found(m_allocator);
-    for (const Case c : kPrepositionCases)
-        if (m_wordForms.findForm(word, formOf(m_allocator, POS_PREPOSITION, c), found))
-            return c;
-    return CASE_UNDEFINED;
+    unsigned governed = 0;
+    for (const Case c : kAllCases)
+    {
+        WordForm form = formOf(m_allocator, POS_PREPOSITION, c);
+        if (m_wordForms.findForm(word, form, found))
+            governed |= bitOf(c);
+        form.setNumeralCategory(NUMERAL_CATEGORY_CARDINAL);
+        if (numberCase == CASE_UNDEFINED && m_wordForms.findForm(word, form, found))
+            numberCase = c;
+    }
+    if (governed != 0)
+        cases = governed;
+}
+
+bool NumeralContextReader::takesOrdinal(const String& noun) const
+{
+    WordForm form = formOf(m_allocator, POS_NOUN, CASE_UNDEFINED);
+    form.setNumeralCategory(NUMERAL_CATEGORY_ORDINAL);
+    String found(m_allocator);
+    return m_wordForms.findForm(noun, form, found);
 }
 
 Gender NumeralContextReader::unitGender(const String& word) const
@@ -100,23 +124,26 @@ Gender NumeralContextReader::unitGender(const String& word) const
     return GENDER_UNDEFINED;
 }
 
-// Reads the words after the unit up to its noun: `cases` gets the oblique
-// cases that every word of the phrase can stand in, in the number the count
-// asks for; the context gets the noun's gender, and the unit word when the
-// first word is one.
-void NumeralContextReader::readNounPhrase(const TokenList& list, const TokenPtr<UnitEndToken>& end, bool afterOne,
-                                          unsigned& cases, NumeralContext& context) const
+// Reads the words after the unit up to its noun: `cases` gets the cases
+// that every word of the phrase can stand in, in the number the count asks
+// for, and `ordinalCases` the singular cases of a noun right after the unit
+// that takes an ordinal; the context gets the noun's gender, and the unit
+// word when the first word is one.
+void NumeralContextReader::readNounPhrase(const TokenList& list, const TokenPtr<UnitEndToken>& end,
+                                          const number_tools::Agreement& count, unsigned& cases,
+                                          unsigned& ordinalCases, NumeralContext& context) const
 {
-    const Number number = afterOne ? NUMBER_SINGULAR : NUMBER_PLURAL;
+    // After one the noun is singular, else plural in the oblique cases.
+    const Number number = count.wordCase == CASE_NOMINATIVE ? NUMBER_SINGULAR : NUMBER_PLURAL;
     std::vector<WordForm> readings;
     TokenList::Ptr current = end;
-    for (std::size_t count = 0; count < kMaxPhraseWords; ++count)
+    for (std::size_t index = 0; index < kMaxPhraseWords; ++index)
     {
         current = list.findR(TokenMask{TT_WORD, TT_PUNCTUATION_MARK, TT_UNIT_START}, current, nullptr, nullptr);
         if (!current || current->type() != TT_WORD)
             return;
         const TokenPtr<WordToken> word = tokenCast<WordToken>(current);
-        if (count == 0)
+        if (index == 0)
         {
             context.countedGender = unitGender(word->getValue());
             if (context.countedGender != GENDER_UNDEFINED)
@@ -139,13 +166,21 @@ void NumeralContextReader::readNounPhrase(const TokenList& list, const TokenPtr<
             if (reading.getPartOfSpeech() == POS_NOUN)
             {
                 isNoun = true;
+                if (index == 0 && reading.getNumber() == NUMBER_SINGULAR && takesOrdinal(reading.getNormForm()))
+                {
+                    ordinalCases |= bitOf(reading.getCase());
+                    const bool fits = count.wordCase == CASE_NOMINATIVE ? reading.getCase() == CASE_NOMINATIVE ||
+                                                                              reading.getCase() == CASE_ACCUSATIVE
+                                                                        : reading.getCase() == count.wordCase;
+                    context.countFits = context.countFits || (fits && reading.getNumber() == count.number);
+                }
                 if (context.countedGender == GENDER_UNDEFINED && isNounGender(reading.getGender()))
                     context.countedGender = reading.getGender();
             }
         }
         if (wordCases == 0)
             return;
-        cases = count == 0 ? wordCases : cases & wordCases;
+        cases = index == 0 ? wordCases : cases & wordCases;
         if (isNoun)
             return;
     }

@@ -6,6 +6,7 @@
 #include <core/data/token/word_token.h>
 #include <core/data/token_list.h>
 #include <core/data/token_ptr.h>
+#include <core/processor/normalization/unit_extraction/tools/number_tools.h>
 
 namespace tts { namespace engine {
 
@@ -20,6 +21,13 @@ struct NumeralContext
     Case governed = CASE_UNDEFINED;
     // The gender of the noun the number counts; none when unknown.
     Gender countedGender = GENDER_UNDEFINED;
+    // The number is the ordinal of a noun that takes one (в 2024 году): its
+    // last word is an ordinal of the noun's gender in the singular, in the
+    // `governed` case, and its other words stay as they are.
+    bool ordinal = false;
+    // The noun that takes an ordinal also agrees with the number as a count
+    // (21 год, 3 года): the number may count it.
+    bool countFits = false;
     // A unit word right after the number, in its initial form, which takes
     // the number's agreement (процент, градус, рубль): the word forms
     // dictionary knows it as a noun. Null when there is none.
@@ -29,8 +37,9 @@ struct NumeralContext
 // Finds the context of numbers: the case from the noun phrase after the
 // number (its adjectives and noun, read by the morphology resource) and from
 // a preposition before it (the word forms dictionary lists each preposition
-// with the case it governs a number in when the noun does not tell), and
-// the counted noun's gender.
+// with the cases it governs and the case of a bare number after it), the
+// counted noun's gender, and whether the noun takes an ordinal (the word
+// forms dictionary lists such nouns with a form of an ordinal).
 class NumeralContextReader
 {
 public:
@@ -38,18 +47,27 @@ public:
     NumeralContextReader(AllocatorBase& allocator, const WordFormsDictionary& wordForms,
                          const MorphologyResource* morphology);
 
-    // The context of the unit from `start` to `end`; `afterOne` tells that
-    // the number ends in one, so that the noun after it is singular.
+    // The context of the unit from `start` to `end`; `count` is the agreement
+    // of a noun the number counts. Without `ordinals` the number is read as
+    // a cardinal whatever its noun.
     NumeralContext read(const TokenList& list, const TokenPtr<UnitStartToken>& start,
-                        const TokenPtr<UnitEndToken>& end, bool afterOne) const;
+                        const TokenPtr<UnitEndToken>& end, const number_tools::Agreement& count,
+                        bool ordinals = true) const;
 
 private:
-    Case prepositionCase(const TokenList& list, const TokenPtr<UnitStartToken>& start) const;
+    // What the word right before the unit governs, when it is a preposition:
+    // the bits of its cases and the case of a bare number after it.
+    void readPreposition(const TokenList& list, const TokenPtr<UnitStartToken>& start, unsigned& cases,
+                         Case& numberCase) const;
+    bool takesOrdinal(const String& noun) const;
     // The gender of a noun the word forms dictionary lists, when the word is
     // its nominative singular.
     Gender unitGender(const String& word) const;
-    void readNounPhrase(const TokenList& list, const TokenPtr<UnitEndToken>& end, bool afterOne,
-                        unsigned& cases, NumeralContext& context) const;
+    // The phrase's cases: `cases` for a counted noun, `ordinalCases` for a
+    // noun that takes an ordinal (0 when it is none).
+    void readNounPhrase(const TokenList& list, const TokenPtr<UnitEndToken>& end,
+                        const number_tools::Agreement& count, unsigned& cases, unsigned& ordinalCases,
+                        NumeralContext& context) const;
 
     AllocatorBase& m_allocator;
     const WordFormsDictionary& m_wordForms;
