@@ -115,7 +115,7 @@ TEST_F(PreprocessorTest, RussianTexts)
         {L"ул. Ленина, д. 5. Дом", {"ул.", "ленина, дэ. 5.", "дом"}},
         // Markup in the text is text: its characters are read.
         {L"<b/>кот", {"&lt;бэ слэш &gt;кот"}},
-        {L"<mark name=\"1\"/>", {"&lt;марк наме равно \" один \" слэш &gt;"}},
+        {L"<mark name=\"1\"/>", {"&lt;марк наме равно \"1\" слэш &gt;"}},
         {L"a<b c>d", {"а&lt;бэ цэ&gt;дэ"}},
         {L"x &amp; y", {"икс  амперсант амп; игрек"}},
         // Only the front-end's own markup is markup, copied as it stands.
