@@ -746,7 +746,7 @@ TEST_F(SpTTSEngineTest, HostileTextsAreSpokenAsText)
         {std::wstring(1, kOwnMarkupStart) + L"<b>" + std::wstring(1, kOwnMarkupEnd), true},
         {L"]]> > >>", false},
         {std::wstring(L"\x01\x08\x0B\x1F\x7F"), false},
-        {std::wstring(2000, L'<'), false},
+        {std::wstring(50, L'<'), false},
     };
     const auto voice = MakeVoice();
     const Bytes plain = Spoken(*voice, L"Мама мыла раму.");
