@@ -254,6 +254,7 @@ RootFileSystem::RootFileSystem(AllocatorBase& allocator, const DataBranch& const
     , m_cachesLookups(access == DatabaseAccess::Immutable)
     , m_stresses(allocator)
     , m_replacements(allocator)
+    , m_wordForms(allocator)
     , m_values(allocator)
     , m_prefixes(allocator)
 {
@@ -403,17 +404,28 @@ bool RootFileSystem::containsValue(const String& table, const String& word) cons
 bool RootFileSystem::findWordForms(const String& stem, const String& ending, const String& prefix,
                                    std::vector<WordFormRecord>& forms) const
 {
-    forms.clear();
-    String paradigms(m_allocator);
-    // The table keeps the empty stem as "#".
-    const String key = stem.isEmpty() ? String("#", m_allocator) : stem;
-    if (!selectText(m_connection, SqlQuery(m_allocator).sql("SELECT paradigms ").sql("FROM Lemma ").sql("WHERE value = ").text(key).sql(";"), paradigms))
-        return false;
-    std::vector<String> paradigmIds;
-    paradigms.split(',', paradigmIds);
-    for (const String& paradigmId : paradigmIds)
-        if (!paradigmId.isEmpty())
-            getFormsByParadigm(m_connection, toInteger(paradigmId), stem, ending, prefix, forms);
+    // A word is tried split at every letter, and the words that come again
+    // (the nouns after numbers above all) ask for the same splits: each
+    // split's readings are remembered, most of them none.
+    String key(stem, m_allocator);
+    key += "\x1F";
+    key += ending;
+    key += "\x1F";
+    key += prefix;
+    forms = cached(m_wordForms, String("Lemma", m_allocator), key, [&] {
+        std::vector<WordFormRecord> found;
+        // The table keeps the empty stem as "#".
+        const String lemma = stem.isEmpty() ? String("#", m_allocator) : stem;
+        String paradigms(m_allocator);
+        if (!selectText(m_connection, SqlQuery(m_allocator).sql("SELECT paradigms ").sql("FROM Lemma ").sql("WHERE value = ").text(lemma).sql(";"), paradigms))
+            return found;
+        std::vector<String> paradigmIds;
+        paradigms.split(',', paradigmIds);
+        for (const String& paradigmId : paradigmIds)
+            if (!paradigmId.isEmpty())
+                getFormsByParadigm(m_connection, toInteger(paradigmId), stem, ending, prefix, found);
+        return found;
+    });
     return !forms.empty();
 }
 

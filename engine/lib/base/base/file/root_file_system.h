@@ -133,6 +133,7 @@ private:
     bool m_cachesLookups;
     mutable LookupCache<FoundStress> m_stresses;
     mutable LookupCache<FoundText> m_replacements;
+    mutable LookupCache<std::vector<WordFormRecord>> m_wordForms;
     mutable LookupCache<bool> m_values;
     mutable LookupCache<bool> m_prefixes;
     mutable std::optional<bool> m_hasBlobChecksums;
