@@ -10,8 +10,9 @@ namespace tts { namespace engine { namespace generation {
 
 namespace {
 
-// Four lanes in one 256-bit register, aligned as a double.
-using Avx2Lanes = double __attribute__((vector_size(4 * sizeof(double)), aligned(sizeof(double))));
+// Four lanes in one 256-bit register, aligned as a double (a typedef: clang
+// lowers the alignment of a vector type only there).
+typedef double Avx2Lanes __attribute__((vector_size(4 * sizeof(double)), aligned(sizeof(double))));
 
 }
 

@@ -10,8 +10,9 @@ namespace tts { namespace engine { namespace generation {
 
 namespace {
 
-// Eight lanes in one 512-bit register, aligned as a double.
-using Avx512Lanes = double __attribute__((vector_size(8 * sizeof(double)), aligned(sizeof(double))));
+// Eight lanes in one 512-bit register, aligned as a double (a typedef: clang
+// lowers the alignment of a vector type only there).
+typedef double Avx512Lanes __attribute__((vector_size(8 * sizeof(double)), aligned(sizeof(double))));
 
 }
 

@@ -8,8 +8,9 @@ namespace {
 
 // Two lanes in the compiler's generic vector, which it maps onto the
 // baseline vectors of the target (SSE2, NEON). Aligned as a double, so the
-// buffers of the engine's allocators hold them.
-using PortableLanes = double __attribute__((vector_size(2 * sizeof(double)), aligned(sizeof(double))));
+// buffers of the engine's allocators hold them (a typedef: clang lowers the
+// alignment of a vector type only there).
+typedef double PortableLanes __attribute__((vector_size(2 * sizeof(double)), aligned(sizeof(double))));
 
 }
 
