@@ -8,12 +8,12 @@ namespace tts { namespace engine { namespace generation {
 // Generates the parameters of one stream into stream.parameters (see
 // mlpg_kernel.h), with the instructions of one set; its buffers come from
 // `allocator`.
-using StreamFunction = void (*)(const GenerationStream& stream, AllocatorBase& allocator);
+using StreamFunction = void (*)(const GenerationStream& stream);
 
-void generateStreamPortable(const GenerationStream& stream, AllocatorBase& allocator);
+void generateStreamPortable(const GenerationStream& stream);
 #if defined(__x86_64__) || defined(__i386__)
-void generateStreamAvx2(const GenerationStream& stream, AllocatorBase& allocator);
-void generateStreamAvx512(const GenerationStream& stream, AllocatorBase& allocator);
+void generateStreamAvx2(const GenerationStream& stream);
+void generateStreamAvx512(const GenerationStream& stream);
 #endif
 
 // The function for `set` (which the processor must have).

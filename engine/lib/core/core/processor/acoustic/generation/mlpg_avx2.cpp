@@ -16,9 +16,9 @@ typedef double Avx2Lanes __attribute__((vector_size(4 * sizeof(double)), aligned
 
 }
 
-void generateStreamAvx2(const GenerationStream& stream, AllocatorBase& allocator)
+void generateStreamAvx2(const GenerationStream& stream)
 {
-    generateStreamWith<Avx2Lanes>(stream, allocator);
+    generateStreamWith<Avx2Lanes>(stream);
 }
 
 } } }

@@ -16,9 +16,9 @@ typedef double Avx512Lanes __attribute__((vector_size(8 * sizeof(double)), align
 
 }
 
-void generateStreamAvx512(const GenerationStream& stream, AllocatorBase& allocator)
+void generateStreamAvx512(const GenerationStream& stream)
 {
-    generateStreamWith<Avx512Lanes>(stream, allocator);
+    generateStreamWith<Avx512Lanes>(stream);
 }
 
 } } }

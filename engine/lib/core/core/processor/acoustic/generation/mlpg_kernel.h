@@ -50,21 +50,29 @@ inline double inverseVariance(double x)
     return 1.0 / x;
 }
 
+// The lanes' buffers come from the standard allocator, which gives a type
+// whatever alignment the compiler asks for it: gcc keeps the lowered
+// alignment of the lane types, clang gives a vector type its whole width
+// again once it is a template argument, more than the engine's allocators
+// promise.
+template <class Lanes>
+using LaneBuffer = std::vector<Lanes>;
+
 template <class Lanes>
 class StreamGenerator
 {
 public:
     static constexpr std::size_t kLanes = kLaneCount<Lanes>;
 
-    StreamGenerator(const GenerationStream& stream, AllocatorBase& allocator)
+    explicit StreamGenerator(const GenerationStream& stream)
         : m_s(stream)
-        , m_means(stream.stateCount * stream.windowCount, StlAllocator<Lanes>(allocator))
-        , m_inverseVariances(stream.stateCount * stream.windowCount, StlAllocator<Lanes>(allocator))
-        , m_band(stream.length * stream.width, StlAllocator<Lanes>(allocator))
-        , m_factors(stream.length * stream.width, StlAllocator<Lanes>(allocator))
-        , m_wum(stream.length, StlAllocator<Lanes>(allocator))
-        , m_g(stream.length, StlAllocator<Lanes>(allocator))
-        , m_parameters(stream.length, StlAllocator<Lanes>(allocator))
+        , m_means(stream.stateCount * stream.windowCount)
+        , m_inverseVariances(stream.stateCount * stream.windowCount)
+        , m_band(stream.length * stream.width)
+        , m_factors(stream.length * stream.width)
+        , m_wum(stream.length)
+        , m_g(stream.length)
+        , m_parameters(stream.length)
     {
     }
 
@@ -295,22 +303,22 @@ private:
     }
 
     const GenerationStream& m_s;
-    Buffer<Lanes> m_means;
-    Buffer<Lanes> m_inverseVariances;
+    LaneBuffer<Lanes> m_means;
+    LaneBuffer<Lanes> m_inverseVariances;
     // W'U^-1W, `width` columns a row, and its L D L' factors.
-    Buffer<Lanes> m_band;
-    Buffer<Lanes> m_factors;
-    Buffer<Lanes> m_wum;
-    Buffer<Lanes> m_g;
-    Buffer<Lanes> m_parameters;
+    LaneBuffer<Lanes> m_band;
+    LaneBuffer<Lanes> m_factors;
+    LaneBuffer<Lanes> m_wum;
+    LaneBuffer<Lanes> m_g;
+    LaneBuffer<Lanes> m_parameters;
 };
 
 template <class Lanes>
-void generateStreamWith(const GenerationStream& stream, AllocatorBase& allocator)
+void generateStreamWith(const GenerationStream& stream)
 {
     if (stream.length == 0)
         return;
-    StreamGenerator<Lanes>(stream, allocator).generate();
+    StreamGenerator<Lanes>(stream).generate();
 }
 
 }

@@ -14,9 +14,9 @@ typedef double PortableLanes __attribute__((vector_size(2 * sizeof(double)), ali
 
 }
 
-void generateStreamPortable(const GenerationStream& stream, AllocatorBase& allocator)
+void generateStreamPortable(const GenerationStream& stream)
 {
-    generateStreamWith<PortableLanes>(stream, allocator);
+    generateStreamWith<PortableLanes>(stream);
 }
 
 StreamFunction streamFunction(vocoder::InstructionSet set)

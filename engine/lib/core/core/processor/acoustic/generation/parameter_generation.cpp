@@ -137,7 +137,7 @@ void generateStream(AllocatorBase& allocator, const HTS_Engine& synthesiser, std
     generated.gv_length = stream.gvLength;
     generated.par = HTS_alloc_matrix(stream.length, stream.vectorLength);
     stream.parameters = generated.par;
-    function(stream, allocator);
+    function(stream);
 }
 
 }
