@@ -9,7 +9,8 @@ cache=${VELTRA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltra}
 export WINEPREFIX=${WINEPREFIX:-$cache/wine-prefix}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# winedbg off: a crashing test fails at once instead of waiting on a debugger.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}
 unset DISPLAY WAYLAND_DISPLAY
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

@@ -18,7 +18,7 @@ cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+(cd "$build" && ctest --output-on-failure --timeout 1200 -j"$(nproc)")
 
 # The fuzz targets, from the list the build made them from.
 targets=$(sed -n '/^set(VELTRA_FUZZ_TARGETS/,/^)/{/^  /p}' fuzz/CMakeLists.txt)

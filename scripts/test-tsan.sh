@@ -14,4 +14,4 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRA_SANITIZE=threa
 cmake --build "$build" -j"$(nproc)" --target sapi_tests sd_veltra sd_veltra_tests fixture_resources_db
 cd "$build"
 export TSAN_OPTIONS="halt_on_error=1"
-ctest --output-on-failure -j"$(nproc)" -L '^(sapi|sd-veltra)$'
+ctest --output-on-failure --timeout 1200 -j"$(nproc)" -L '^(sapi|sd-veltra)$'

@@ -19,7 +19,7 @@ trap 'wineserver -k || true' EXIT
 wineserver -p || true
 
 start=$SECONDS
-(cd build-windows-x64 && ctest --output-on-failure -j2)
+(cd build-windows-x64 && ctest --output-on-failure --timeout 600 -j2)
 
 # Our machines cannot run 32-bit code: the x86 module is checked as a file.
 python3 tools/windows-test/module_file_check.py build-windows-x86/bin/orvane_veltra.dll x86

@@ -28,7 +28,8 @@ def wine_environment(prefix=None):
         env["WINEPREFIX"] = os.path.join(cache, "wine-prefix")
     env.pop("DISPLAY", None)
     env.setdefault("WINEDEBUG", "-all")
-    env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
+    # winedbg off: a crashing program ends at once instead of waiting on a debugger.
+    env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=;winedbg.exe=d")
     env.setdefault("WINEARCH", "win64")
     return env
 

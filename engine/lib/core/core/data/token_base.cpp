@@ -29,15 +29,11 @@ void destroy(TokenBase* token)
 // tokens would nest as deep as it is long and a long sentence would
 // overflow the stack. The outermost release therefore collects the tokens
 // freed meanwhile and destroys them one after another.
-struct ReleaseQueue
-{
-    ReleaseQueue() { pending.reserve(64); }
-
-    bool draining = false;
-    std::vector<TokenBase*> pending;
-};
-
-thread_local ReleaseQueue t_releases;
+// The collection lives on the outermost release's stack and the thread keeps
+// only a plain pointer to it: a thread-local object with a destructor broke
+// the heap at thread exit under MinGW's Windows threads (seen as a crash of
+// the two-thread engine-object test under Wine).
+thread_local std::vector<TokenBase*>* t_pending = nullptr;
 
 }
 
@@ -46,21 +42,21 @@ void intrusive_ptr_release(TokenBase* token)
     TTS_ASSERT(token->m_refCount > 0);
     if (--token->m_refCount != 0)
         return;
-    ReleaseQueue& queue = t_releases;
-    if (queue.draining)
+    if (t_pending)
     {
-        queue.pending.push_back(token);
+        t_pending->push_back(token);
         return;
     }
-    queue.draining = true;
+    std::vector<TokenBase*> pending;
+    t_pending = &pending;
     destroy(token);
-    while (!queue.pending.empty())
+    while (!pending.empty())
     {
-        TokenBase* next = queue.pending.back();
-        queue.pending.pop_back();
+        TokenBase* next = pending.back();
+        pending.pop_back();
         destroy(next);
     }
-    queue.draining = false;
+    t_pending = nullptr;
 }
 
 } }
