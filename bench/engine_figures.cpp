@@ -132,7 +132,9 @@ int measureLongInput(const std::string& database, const EngineSettings& settings
     engine.configure(settings);
     // A short run first, as a configured engine in use has had.
     engine.textRunSeconds({kFirstAudioSentences[0].text});
+    const double processorStart = processorSeconds();
     printFigureLine("text_run", engine.textRunSeconds({input}));
+    printFigureLine("text_run_processor", processorSeconds() - processorStart);
     printFigureLine("peak_resident_kib", static_cast<double>(ownPeakResidentKiB()));
     return 0;
 }

@@ -4,25 +4,25 @@
 
 namespace veltra { namespace bench {
 
-namespace {
-
-std::string number(double value, int precision)
+std::string fixedText(double value, int precision)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", precision, value);
     return text;
 }
 
+namespace {
+
 std::string goalText(const Figure& figure)
 {
     switch (figure.goal.kind)
     {
     case Goal::AtLeast:
-        return "≥ " + number(figure.goal.bound, figure.precision);
+        return "≥ " + fixedText(figure.goal.bound, figure.precision);
     case Goal::AtMost:
-        return "≤ " + number(figure.goal.bound, figure.precision);
+        return "≤ " + fixedText(figure.goal.bound, figure.precision);
     case Goal::TimesOther:
-        return "≥ " + number(figure.goal.bound, 0) + " × " + figure.otherName;
+        return "≥ " + fixedText(figure.goal.bound, 0) + " × " + figure.otherName;
     case Goal::None:
         break;
     }
@@ -31,7 +31,7 @@ std::string goalText(const Figure& figure)
 
 std::string valueText(const Figure& figure)
 {
-    std::string text = figure.value ? number(*figure.value, figure.precision) : "—";
+    std::string text = figure.value ? fixedText(*figure.value, figure.precision) : "—";
     if (!figure.note.empty())
         text += " (" + figure.note + ")";
     return text;
@@ -68,8 +68,8 @@ void printFigureTable(const std::vector<Figure>& figures, std::ostream& out)
         const std::optional<bool> met = meetsGoal(figure);
         out << "| " << figure.name << " | " << valueText(figure) << " | " << goalText(figure) << " | "
             << (met ? (*met ? "yes" : "NO") : "") << " | " << (figure.other ? figure.otherName : "") << " | "
-            << (figure.other ? number(*figure.other, figure.precision) : "") << " | "
-            << (figure.other && figure.value && *figure.other != 0.0 ? number(*figure.value / *figure.other, 2) : "")
+            << (figure.other ? fixedText(*figure.other, figure.precision) : "") << " | "
+            << (figure.other && figure.value && *figure.other != 0.0 ? fixedText(*figure.value / *figure.other, 2) : "")
             << " |\n";
     }
 }

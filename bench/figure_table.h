@@ -37,6 +37,9 @@ struct Figure
     std::string note;
 };
 
+// `value` with `precision` digits after the point.
+std::string fixedText(double value, int precision);
+
 // True or false when the goal can be judged, nothing when there is no goal
 // or a value it needs is missing.
 std::optional<bool> meetsGoal(const Figure& figure);

@@ -359,6 +359,7 @@ std::vector<Figure> textFigures(const Options& options, const BenchText& text, c
         {
             const FigureLines lines = parseFigureLines(run.output);
             row.value = figureOf(lines, "text_run");
+            row.note = "processor time " + fixedText(figureOf(lines, "text_run_processor"), 3) + " s";
             memory.value = mebibytes(figureOf(lines, "peak_resident_kib"));
         }
         figures.push_back(row);

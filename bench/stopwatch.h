@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace veltra { namespace bench {
@@ -16,6 +17,13 @@ inline double secondsBetween(Clock::time_point start, Clock::time_point end)
 inline double secondsSince(Clock::time_point start)
 {
     return secondsBetween(start, Clock::now());
+}
+
+// Processor seconds this process has used so far. On a busy machine the
+// wall clock counts the other programs' turns too; this does not.
+inline double processorSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 // The middle value (the upper one of an even count); 0 for none.

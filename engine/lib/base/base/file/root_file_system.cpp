@@ -4,6 +4,7 @@
 #include <base/data_error.h>
 #include <base/data_branch.h>
 #include <base/file/crc32.h>
+#include <base/file/paradigm_rules.h>
 #include <base/file/sqlite_connection.h>
 #include <base/log/log.h>
 #include <base/string/istring_stream.h>
@@ -117,16 +118,6 @@ long long toInteger(const String& text)
     return value;
 }
 
-// The text without `front` characters at its start and `back` at its end;
-// empty when it has no more than that.
-void innerText(const String& text, std::size_t front, std::size_t back, String& out)
-{
-    out.clear();
-    if (text.charCount() <= front + back)
-        return;
-    text.subStr(text.advanceChar(text.charBegin(), static_cast<long>(front)), text.advanceChar(text.charEnd(), -static_cast<long>(back)), out);
-}
-
 // Where each column of the form statement goes in a record.
 struct TextColumn
 {
@@ -197,53 +188,6 @@ void getFormById(SqliteConnection& connection, long long formId, WordFormRecord&
         form.*c.field = statement.integer(c.column) == 1;
 }
 
-// Appends the forms of one paradigm whose rule has the ending and the prefix.
-// The rules text is "[ending,form id,prefix],[...]..."; the first rule's
-// ending completes the stem to the normal form.
-void getFormsByParadigm(SqliteConnection& connection, long long paradigmId, const String& stem, const String& ending,
-                        const String& prefix, std::vector<WordFormRecord>& forms)
-{
-    AllocatorBase& allocator = connection.allocator();
-    String rules(allocator);
-    if (!selectText(connection, SqlQuery(allocator).sql("SELECT rules ").sql("FROM Paradigm ").sql("WHERE paradigm_id = ").integer(paradigmId).sql(";"), rules))
-        return;
-
-    String inner(allocator);
-    innerText(rules, 1, 1, inner);
-    std::vector<String> pieces;
-    inner.split(']', pieces);
-    String normForm(allocator);
-    String rule(allocator);
-    std::vector<String> parts;
-    bool isFirstRule = true;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-    {
-        if (pieces[i].isEmpty())
-            continue;
-        // Every rule after the first is preceded by the "," and "[" between rules.
-        innerText(pieces[i], i == 0 ? 0 : 2, 0, rule);
-        rule.split(',', parts);
-        if (parts.size() != 3)
-        {
-            LogWriter(allocator, SEVERITY_ERROR, "Base") << "Morphology DB has invalid data: rule string doesn't contains 3 parameters. "
-                                                         << "table: Paradigm; paradigm_id = " << paradigmId << "; rule string = '" << rule << "'.";
-            TTS_ASSERT(false && "Morphology DB has invalid data: rule string doesn't contains 3 parameters.");
-        }
-        if (isFirstRule)
-        {
-            normForm = stem;
-            normForm += parts[0];
-            isFirstRule = false;
-        }
-        if (parts[0] == ending && parts[2] == prefix)
-        {
-            forms.emplace_back(allocator);
-            getFormById(connection, toInteger(parts[1]), forms.back());
-            forms.back().normForm = normForm;
-        }
-    }
-}
-
 }
 
 RootFileSystem::RootFileSystem(AllocatorBase& allocator, const DataBranch& construction, DatabaseAccess access)
@@ -255,6 +199,8 @@ RootFileSystem::RootFileSystem(AllocatorBase& allocator, const DataBranch& const
     , m_stresses(allocator)
     , m_replacements(allocator)
     , m_wordForms(allocator)
+    , m_paradigms(StlAllocator<std::pair<const long long, ParadigmRules>>(allocator))
+    , m_forms(StlAllocator<std::pair<const long long, WordFormRecord>>(allocator))
     , m_values(allocator)
     , m_prefixes(allocator)
 {
@@ -413,6 +359,12 @@ bool RootFileSystem::findWordForms(const String& stem, const String& ending, con
     key += "\x1F";
     key += prefix;
     forms = cached(m_wordForms, String("Lemma", m_allocator), key, [&] {
+        // A database that may change keeps no paradigm or form between lookups.
+        if (!m_cachesLookups)
+        {
+            m_paradigms.clear();
+            m_forms.clear();
+        }
         std::vector<WordFormRecord> found;
         // The table keeps the empty stem as "#".
         const String lemma = stem.isEmpty() ? String("#", m_allocator) : stem;
@@ -422,11 +374,48 @@ bool RootFileSystem::findWordForms(const String& stem, const String& ending, con
         std::vector<String> paradigmIds;
         paradigms.split(',', paradigmIds);
         for (const String& paradigmId : paradigmIds)
-            if (!paradigmId.isEmpty())
-                getFormsByParadigm(m_connection, toInteger(paradigmId), stem, ending, prefix, found);
+        {
+            if (paradigmId.isEmpty())
+                continue;
+            const ParadigmRules& paradigm = paradigmRules(toInteger(paradigmId));
+            for (const ParadigmRule& rule : paradigm.rules)
+            {
+                if (rule.ending != ending || rule.prefix != prefix)
+                    continue;
+                found.push_back(formRecord(rule.formId));
+                found.back().normForm = stem;
+                found.back().normForm += paradigm.normEnding;
+            }
+        }
         return found;
     });
     return !forms.empty();
+}
+
+const ParadigmRules& RootFileSystem::paradigmRules(long long paradigmId) const
+{
+    const auto known = m_paradigms.find(paradigmId);
+    if (known != m_paradigms.end())
+        return known->second;
+    String text(m_allocator);
+    ParadigmRules parsed(m_allocator);
+    if (selectText(m_connection, SqlQuery(m_allocator).sql("SELECT rules ").sql("FROM Paradigm ").sql("WHERE paradigm_id = ").integer(paradigmId).sql(";"), text))
+        parsed = parseParadigmRules(m_allocator, text, paradigmId);
+    if (m_paradigms.size() >= kMostRememberedRows)
+        m_paradigms.clear();
+    return m_paradigms.emplace(paradigmId, std::move(parsed)).first->second;
+}
+
+const WordFormRecord& RootFileSystem::formRecord(long long formId) const
+{
+    const auto known = m_forms.find(formId);
+    if (known != m_forms.end())
+        return known->second;
+    WordFormRecord record(m_allocator);
+    getFormById(m_connection, formId, record);
+    if (m_forms.size() >= kMostRememberedRows)
+        m_forms.clear();
+    return m_forms.emplace(formId, std::move(record)).first->second;
 }
 
 bool RootFileSystem::containsPrefix(const String& table, const String& stem) const

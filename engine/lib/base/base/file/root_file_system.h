@@ -2,6 +2,7 @@
 
 #include <base/file/file_system_interface.h>
 #include <base/file/lookup_cache.h>
+#include <base/file/paradigm_rules.h>
 #include <base/file/sqlite_connection.h>
 #include <base/file/word_form_record.h>
 #include <base/handle_manager.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tts { namespace engine {
@@ -107,6 +109,12 @@ private:
         String text;
     };
 
+    // The parsed rules of a paradigm and the grammar of a form, read once
+    // each: most words share a few hundred paradigms and forms. Over a
+    // database that may change they are kept for one lookup only.
+    const ParadigmRules& paradigmRules(long long paradigmId) const;
+    const WordFormRecord& formRecord(long long formId) const;
+
     // Whether the database has the table of blob checksums, asked once.
     bool hasBlobChecksums() const;
 
@@ -134,6 +142,13 @@ private:
     mutable LookupCache<FoundStress> m_stresses;
     mutable LookupCache<FoundText> m_replacements;
     mutable LookupCache<std::vector<WordFormRecord>> m_wordForms;
+    // Forgotten when they hold this many, like the lookup caches.
+    static constexpr std::size_t kMostRememberedRows = 16384;
+    template <typename Row>
+    using RowsById = std::unordered_map<long long, Row, std::hash<long long>, std::equal_to<long long>,
+                                        StlAllocator<std::pair<const long long, Row>>>;
+    mutable RowsById<ParadigmRules> m_paradigms;
+    mutable RowsById<WordFormRecord> m_forms;
     mutable LookupCache<bool> m_values;
     mutable LookupCache<bool> m_prefixes;
     mutable std::optional<bool> m_hasBlobChecksums;
