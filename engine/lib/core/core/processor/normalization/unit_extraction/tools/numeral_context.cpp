@@ -66,10 +66,10 @@ NumeralContext NumeralContextReader::read(const TokenList& list, const TokenPtr<
     NumeralContext context;
     unsigned cases = 0;
     unsigned ordinalCases = 0;
-    readNounPhrase(list, end, count, cases, ordinalCases, context);
     unsigned governs = ~0u;
     Case numberCase = CASE_UNDEFINED;
     readPreposition(list, start, governs, numberCase);
+    readNounPhrase(list, end, count, governs, cases, ordinalCases, context);
     context.ordinal = ordinals && ordinalCases != 0;
     // An ordinal stands in its noun's case; a counted noun shows the case
     // only in the oblique ones.
@@ -140,7 +140,7 @@ Gender NumeralContextReader::unitGender(const String& word) const
 // that takes an ordinal; the context gets the noun's gender, and the unit
 // word when the first word is one.
 void NumeralContextReader::readNounPhrase(const TokenList& list, const TokenPtr<UnitEndToken>& end,
-                                          const number_tools::Agreement& count, unsigned& cases,
+                                          const number_tools::Agreement& count, unsigned governs, unsigned& cases,
                                           unsigned& ordinalCases, NumeralContext& context) const
 {
     // After one the noun is singular, else plural in the oblique cases.
@@ -185,7 +185,10 @@ void NumeralContextReader::readNounPhrase(const TokenList& list, const TokenPtr<
                                                : reading.getCase() == count.wordCase;
                     context.countFits = context.countFits || (fits && reading.getNumber() == count.number);
                 }
-                if (context.countedGender == GENDER_UNDEFINED && isNounGender(reading.getGender()))
+                // A reading in a case the preposition does not govern is not
+                // the noun's (дома after да is no feminine nominative).
+                if (context.countedGender == GENDER_UNDEFINED && isNounGender(reading.getGender()) &&
+                    (governs & bitOf(reading.getCase())) != 0)
                     context.countedGender = reading.getGender();
             }
         }

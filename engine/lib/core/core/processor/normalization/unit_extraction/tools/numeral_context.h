@@ -69,10 +69,11 @@ private:
     // its nominative singular.
     Gender unitGender(const String& word) const;
     // The phrase's cases: `cases` for a counted noun, `ordinalCases` for a
-    // noun that takes an ordinal (0 when it is none).
+    // noun that takes an ordinal (0 when it is none); the noun's gender comes
+    // from its readings in the cases `governs` allows.
     void readNounPhrase(const TokenList& list, const TokenPtr<UnitEndToken>& end,
-                        const number_tools::Agreement& count, unsigned& cases, unsigned& ordinalCases,
-                        NumeralContext& context) const;
+                        const number_tools::Agreement& count, unsigned governs, unsigned& cases,
+                        unsigned& ordinalCases, NumeralContext& context) const;
 
     AllocatorBase& m_allocator;
     const WordFormsDictionary& m_wordForms;
