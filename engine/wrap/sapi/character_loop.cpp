@@ -31,12 +31,10 @@ bool CharacterLoop::IsAbbreviationStop(std::wstring_view text, std::size_t pos)
            (pos == 1 || ClassOf(text[pos - 2]) == CC_SEPARATOR);
 }
 
-// The engine reads the language's runs of ASCII digits; other scripts'
-// digits are said by the front-end.
-bool CharacterLoop::EngineReads(std::wstring_view digits) const
+// The engine reads runs of ASCII digits in their context, in both
+// languages; other scripts' digits are said by the front-end.
+bool CharacterLoop::EngineReads(std::wstring_view digits)
 {
-    if (!m_language.EngineReadsNumbers())
-        return false;
     for (const wchar_t c : digits)
         if (c < L'0' || c > L'9')
             return false;

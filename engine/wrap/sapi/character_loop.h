@@ -41,7 +41,7 @@ private:
     void HandleSeparator(wchar_t c);
     void Append(const Language::Text& text, wchar_t c) { Language::Append(m_output, text, c); }
     std::wstring SayDigits() const;
-    bool EngineReads(std::wstring_view digits) const;
+    static bool EngineReads(std::wstring_view digits);
     static bool IsAbbreviationStop(std::wstring_view text, std::size_t pos);
 
     const Language& m_language;

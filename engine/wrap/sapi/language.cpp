@@ -201,11 +201,6 @@ bool Language::IsOneLetterWord(wchar_t c) const
     return std::wstring_view(m_data.oneLetterWords).find(c) != std::wstring_view::npos;
 }
 
-bool Language::EngineReadsNumbers() const
-{
-    return std::wstring_view(m_data.code) == L"ru";
-}
-
 std::wstring Language::NumberToWords(std::uint64_t n) const
 {
     const int column = m_data.column;

@@ -64,11 +64,6 @@ public:
     bool HasVowel(std::wstring_view word) const;
     bool IsOneLetterWord(wchar_t c) const;
 
-    // The engine reads this language's numbers itself, in their context (the
-    // case a preposition or the counted noun asks for, the noun's gender), so
-    // its digits go to the engine as they are written.
-    bool EngineReadsNumbers() const;
-
     // The words of 1 <= n < 10^15; "" for 0 and for larger numbers.
     std::wstring NumberToWords(std::uint64_t n) const;
     // Every digit's word, each followed by a space.

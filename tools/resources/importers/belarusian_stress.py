@@ -32,6 +32,8 @@ from importers import apertium, common, old_stress
 # Tags the Belarusian side names differently from the Russian generator.
 RUSSIAN_TAG_FIXES = (("<loc>", "<prp>"),)
 MIN_CONSONANT_LIKENESS = 0.8
+# Our own list of stresses for words the transfer does not give.
+OWN_STRESSES = "added_stress.tsv"
 
 
 def _consonants(word, belarusian):
@@ -152,6 +154,14 @@ def extend_by_lexeme(forms, table):
     return len(agreed)
 
 
+def add_own_stresses(table, rows):
+    """Adds our own stresses (added_stress.tsv rows) of the words the table lacks;
+    a word the table has keeps its stress. Returns how many were added."""
+    own = {word: int(stress) for word, stress in rows if word not in table}
+    table.update(own)
+    return len(own)
+
+
 def main(argv=None):
     parser = common.argument_parser(__doc__.splitlines()[0], "folder apertium-bel-rus was unpacked into")
     args = parser.parse_args(argv)
@@ -162,6 +172,7 @@ def main(argv=None):
     table, figures = build_table(
         forms, translations, lambda word: old_stress.engine_stress(word, words, stems, endings))
     figures["added from their lexeme"] = extend_by_lexeme(forms, table)
+    figures["added by hand"] = add_own_stresses(table, tsv.read(common.data_path("stress_be", OWN_STRESSES))[1])
     figures["rows"] = len(table)
     tsv.write(os.path.join(out_dir, "bn_corpus_stress_word.tsv"), ("Value", "Stress"), table.items(),
               comments=("Made by importers/belarusian_stress.py from apertium-bel-rus and the "

@@ -258,51 +258,77 @@ def _add_unit(root, init_form, part_of_speech="numeral"):
     return ElementTree.SubElement(unit, "formsList")
 
 
-def build_document():
+def build_document(plain=None, gendered=None, class_words=None, ordinals=None, prepositions=None,
+                   ordinal_nouns=ORDINAL_NOUNS, unit_nouns=None, ordinal_noun_forms=None, endings=None):
+    """The word forms XML of one language's tables (the Russian ones by default).
+
+    `ordinal_noun_forms` gives the forms of nouns that take an ordinal, so that
+    a language without morphology tables can read them; `endings` maps an
+    ending ("-ами") to the reading (part of speech, gender, number, cases)
+    that any word ending so has.
+    """
     root = ElementTree.Element("root")
-    for word, forms in PLAIN.items():
+    for word, forms in (PLAIN if plain is None else plain).items():
         forms_list = _add_unit(root, word)
         for value, cases in forms:
             _add_form(forms_list, value, cases)
-    for word, genders in GENDERED.items():
+    for word, genders in (GENDERED if gendered is None else gendered).items():
         forms_list = _add_unit(root, word)
         for gender, forms in genders:
             for value, cases in forms:
                 _add_form(forms_list, value, cases, gender=gender)
-    for word, (gender, numbers) in CLASS_WORDS.items():
+    for word, (gender, numbers) in (CLASS_WORDS if class_words is None else class_words).items():
         forms_list = _add_unit(root, word)
         for number, forms in numbers:
             for value, cases in forms:
                 _add_form(forms_list, value, cases, gender=gender, number=number)
-    for word, genders in ORDINALS.items():
+    for word, genders in (ORDINALS if ordinals is None else ordinals).items():
         forms_list = _add_unit(root, word)
         for gender, number, forms in genders:
             for value, cases in forms:
                 _add_form(forms_list, value, cases, gender=gender, number=number, category="ordinal")
     # A preposition's form lists the cases it governs; its form of a cardinal
     # the case of a bare number after it.
-    for word, cases in PREPOSITIONS.items():
+    for word, cases in (PREPOSITIONS if prepositions is None else prepositions).items():
         forms_list = _add_unit(root, word, "preposition")
         _add_form(forms_list, word, list(cases), category=None)
         _add_form(forms_list, word, [cases[0]])
-    # An ordinal noun's form of an ordinal says that it takes one.
-    for word in ORDINAL_NOUNS:
-        _add_form(_add_unit(root, word, "noun"), word, [], category="ordinal")
-    for word, (gender, numbers) in UNIT_NOUNS.items():
+    # An ordinal noun's form of an ordinal without a case says that it takes
+    # one; its other forms, of an ordinal too, are no unit word's.
+    for word in ordinal_nouns:
         forms_list = _add_unit(root, word, "noun")
-        for number, forms in numbers:
-            for value, cases in forms:
-                _add_form(forms_list, value, cases, gender=gender, number=number, category=None)
+        _add_form(forms_list, word, [], category="ordinal")
+        _add_paradigm(forms_list, (ordinal_noun_forms or {}).get(word), "ordinal")
+    for word, paradigm in (UNIT_NOUNS if unit_nouns is None else unit_nouns).items():
+        _add_paradigm(_add_unit(root, word, "noun"), paradigm, None)
+    for ending, (part_of_speech, gender, number, cases) in (endings or {}).items():
+        _add_form(_add_unit(root, ending, part_of_speech), ending, cases, gender=gender, number=number,
+                  category=None)
     ElementTree.indent(root, space="  ")
     return ElementTree.ElementTree(root)
 
 
-def main():
-    path = common.data_path("dictionaries", "morphology", "word_forms_dict.xml")
+def _add_paradigm(forms_list, paradigm, category):
+    """The forms of a noun's (gender, [(number, [(value, cases)])]), if any."""
+    if paradigm is None:
+        return
+    gender, numbers = paradigm
+    for number, forms in numbers:
+        for value, cases in forms:
+            _add_form(forms_list, value, cases, gender=gender, number=number, category=category)
+
+
+def write(document, *path):
+    """Writes a word forms document under data/, as build_document made it."""
+    path = common.data_path(*path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    build_document().write(path, encoding="utf-8", xml_declaration=True)
+    document.write(path, encoding="utf-8", xml_declaration=True)
     with open(path, "ab") as stream:
         stream.write(b"\n")
+
+
+def main():
+    write(build_document(), "dictionaries", "morphology", "word_forms_dict.xml")
 
 
 if __name__ == "__main__":

@@ -28,6 +28,7 @@ BLOBS = (
     Blob("dictionaries\\ag_words\\right_join_dict.txt", SIMPLE),
     Blob("dictionaries\\morphology\\prepositions_dict.txt", SIMPLE),
     Blob("dictionaries\\morphology\\word_forms_dict.xml", WORD_FORMS_XML),
+    Blob("dictionaries\\morphology\\word_forms_dict_be.xml", WORD_FORMS_XML),
     Blob("dictionaries\\pronunciation\\EGO_ends_words_dict.txt", SIMPLE),
     Blob("dictionaries\\pronunciation\\OGO_ends_words_dict.txt", SIMPLE),
     Blob("dictionaries\\pronunciation\\forbid_o_to_a_dict.txt", SIMPLE),

@@ -1,6 +1,8 @@
+import os
 import unittest
 
-import support  # noqa: F401  (import path)
+import support
+from resourcedb import tsv
 from importers import belarusian_stress as bs
 
 
@@ -84,3 +86,18 @@ class ExtendByLexemeTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class OwnStressesTest(unittest.TestCase):
+    def test_our_list_fills_only_the_words_the_table_lacks(self):
+        table = {"тысяча": 1}
+        added = bs.add_own_stresses(table, [["тысяча", "3"], ["мільярд", "4"]])
+        self.assertEqual(added, 1)
+        self.assertEqual(table, {"тысяча": 1, "мільярд": 4})
+
+    def test_committed_table_has_every_own_stress(self):
+        own = tsv.read(os.path.join(support.REPO_DATA_DIR, "stress_be", bs.OWN_STRESSES))[1]
+        table = dict(tsv.read(os.path.join(support.REPO_DATA_DIR, "stress_be", "bn_corpus_stress_word.tsv"))[1])
+        for word, _ in own:
+            with self.subTest(word=word):
+                self.assertIn(word, table)

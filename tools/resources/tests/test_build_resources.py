@@ -15,6 +15,7 @@ import build_resources
 # as the engine asks for it: one backslash per separator.
 EXPECTED_BLOBS = {
     "dictionaries\\morphology\\word_forms_dict.xml",
+    "dictionaries\\morphology\\word_forms_dict_be.xml",
     "dictionaries\\pronunciation\\not_full_quality_o_dict.txt",
     "dictionaries\\pronunciation\\OGO_ends_words_dict.txt",
     "dictionaries\\pronunciation\\EGO_ends_words_dict.txt",

@@ -45,6 +45,15 @@ def find_form(units, word, case, gender=None, number=None, part_of_speech="numer
     return None
 
 
+def assert_committed(test, document, file_name):
+    """The file under data/dictionaries/morphology is the document as the importer writes it."""
+    out = io.BytesIO()
+    document.write(out, encoding="utf-8", xml_declaration=True)
+    path = os.path.join(support.REPO_DATA_DIR, "dictionaries", "morphology", file_name)
+    with open(path, "rb") as stream:
+        test.assertEqual(stream.read(), out.getvalue() + b"\n")
+
+
 class NumeralFormsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -124,11 +133,7 @@ class NumeralFormsTest(unittest.TestCase):
             self.assertEqual(find_form(self.units, word, case, gender, number, "noun", None), value)
 
     def test_committed_file_is_the_generated_one(self):
-        out = io.BytesIO()
-        numeral_forms.build_document().write(out, encoding="utf-8", xml_declaration=True)
-        path = os.path.join(support.REPO_DATA_DIR, "dictionaries", "morphology", "word_forms_dict.xml")
-        with open(path, "rb") as stream:
-            self.assertEqual(stream.read(), out.getvalue() + b"\n")
+        assert_committed(self, numeral_forms.build_document(), "word_forms_dict.xml")
 
 
 if __name__ == "__main__":

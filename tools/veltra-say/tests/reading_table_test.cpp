@@ -152,4 +152,87 @@ TEST(RussianReadingTest, LargeAndLongNumbers)
     });
 }
 
+
+// Belarusian numbers are read by the same rules from the Belarusian word
+// forms data. Without Belarusian morphology tables the noun after a number
+// shows its case by the data's unit nouns and год, or by a plural ending
+// (-амі, -ам, -ах), and its gender by the nominative singular ending.
+TEST(BelarusianReadingTest, CardinalsTakeTheCaseTheirContextRequires)
+{
+    expectReadings("be", {
+        // The noun phrase after the number shows the case.
+        {"з 3 сябрамі", "з трыма сябрамі", kBothPaths},
+        {"з 3 новымі сябрамі", "з трыма новымі сябрамі", kBothPaths},
+        {"аб 5 кнігах", "аб пяці кнігах", kBothPaths},
+        {"у 32 дамах", "у трыццаці двух дамах", kBothPaths},
+        {"з 42 сябрамі", "з сарака двума сябрамі", kBothPaths},
+        {"з 11 сябрамі", "з адзінаццаццю сябрамі", kBothPaths},
+        // Else the preposition gives the case of a bare number.
+        {"для 2 сяброў", "для двух сяброў", kBothPaths},
+        {"з 5 да 7", "з пяці да сямі", kBothPaths},
+        {"да 21 дома", "да дваццаці аднаго дома", kBothPaths},
+        {"праз 2000 гадоў", "праз дзве тысячы гадоў", kBothPaths},
+        {"аб 1000 рублях", "аб адной тысячы рублях", kBothPaths},
+        // Nothing governs: the nominative.
+        {"45 новых школ", "сорак пяць новых школ", kBothPaths},
+        {"12 гадоў", "дванаццаць гадоў", kBothPaths},
+    });
+}
+
+TEST(BelarusianReadingTest, NumberTakesTheGenderOfItsNoun)
+{
+    expectReadings("be", {
+        {"1 кніга", "адна кніга", kBothPaths},
+        {"21 кніга", "дваццаць адна кніга", kBothPaths},
+        {"1 акно", "адно акно", kBothPaths},
+        {"22 сталы", "дваццаць два сталы", kBothPaths},
+        {"2 гадзіна", "дзве гадзіны", kBothPaths},
+    });
+}
+
+TEST(BelarusianReadingTest, UnitWordsAgreeWithTheNumber)
+{
+    expectReadings("be", {
+        {"50 %", "пяцьдзясят працэнтаў", kEngineObjectOnly},
+        {"21%", "дваццаць адзін працэнт", kEngineObjectOnly},
+        {"0 градус", "нуль градусаў", kBothPaths},
+        {"3 кіламетр", "тры кіламетры", kBothPaths},
+        {"5 кіламетр", "пяць кіламетраў", kBothPaths},
+        {"2 рубель", "два рублі", kBothPaths},
+        {"1 рубель", "адзін рубель", kBothPaths},
+        {"пры 1 градус", "пры адным градусе", kBothPaths},
+        {"5 гадзіна", "пяць гадзін", kBothPaths},
+    });
+}
+
+TEST(BelarusianReadingTest, YearsAreOrdinalsInTheCaseOfTheirNoun)
+{
+    expectReadings("be", {
+        {"у 2024 годзе", "у дзве тысячы дваццаць чацвёртым годзе", kBothPaths},
+        {"2024 год", "дзве тысячы дваццаць чацвёрты год", kBothPaths},
+        {"з 2020 года", "з дзве тысячы дваццатага года", kBothPaths},
+        {"у 1999 годзе", "у адна тысяча дзевяцьсот дзевяноста дзявятым годзе", kBothPaths},
+        // Counted, not a year.
+        {"21 год", "дваццаць адзін год", kBothPaths},
+        {"3 гады", "тры гады", kBothPaths},
+    });
+}
+
+TEST(BelarusianReadingTest, LargeAndLongNumbers)
+{
+    expectReadings("be", {
+        {"0", "нуль", kBothPaths},
+        {"007", "нуль нуль сем", kBothPaths},
+        {"11000", "адзінаццаць тысяч", kBothPaths},
+        {"21000", "дваццаць адна тысяча", kBothPaths},
+        {"3000000", "тры мільёны", kBothPaths},
+        {"5 000 000", "пяць мільёнаў", kBothPaths},
+        {"2 000 000 000", "два мільярды", kBothPaths},
+        {"1 250", "адна тысяча дзвесце пяцьдзясят", kBothPaths},
+        {"12 345 678", "дванаццаць мільёнаў трыста сорак пяць тысяч шэсцьсот семдзесят восем", kBothPaths},
+        {"1234567890123456", "адзін два тры чатыры пяць шэсць сем восем дзевяць нуль адзін два тры чатыры пяць шэсць",
+         kBothPaths},
+    });
+}
+
 }

@@ -140,7 +140,7 @@ TEST(TextToPhrasesThroughTheTool, GivesExactlyTheExpectedTokens)
          "AccentGroupEnd",
          "PhraseEnd"
         }},
-        {"Belarusian apostrophe, numero sign and unread digits", {"--lang", "be"}, "Сям'я № 5 ідзе",
+        {"Belarusian apostrophe, numero sign and a number", {"--lang", "be"}, "Сям'я № 5 ідзе",
         {
          "PhraseStart",
          "AccentGroupStart",
@@ -153,7 +153,10 @@ TEST(TextToPhrasesThroughTheTool, GivesExactlyTheExpectedTokens)
          "Position\tvalue=6",
          "Word\tvalue=нумар\tcase=Lower\tformsList=",
          "AccentGroupEnd",
+         "AccentGroupStart",
          "Position\tvalue=8",
+         "Word\tvalue=пяць\tcase=*\tformsList=[part_of_speech=numeral, case=nominative, numeral_category=cardinal]",
+         "AccentGroupEnd",
          "AccentGroupStart",
          "Position\tvalue=10",
          "Word\tvalue=ідзе\tcase=*\tformsList=",

@@ -78,6 +78,9 @@ const Row kStageA[] = {
     {"MorphologicalAnalysis", "MorphologicalAnalysis", When::RuWithMorphology, {literal("morphology", "Morphology")}},
     {"TextUnitDeclining", "TextUnitDeclining", When::Ru,
      {literal("wordFormsDict", "WordFormsDict"), literal("morphology", "Morphology")}},
+    // Belarusian words after a number are read by the word forms data alone.
+    {"TextUnitDeclining", "TextUnitDeclining", When::Be,
+     {literal("wordFormsDict", "WordFormsDict"), from("TtsLang", Source::Language)}},
     {"TextUnitRemoving", "TextUnitRemoving", When::Always, {}},
     {"AccentGroupManualDetermination", "AccentGroupManualDetermination", When::Always, {}},
     {"AccentGroupBaseDetermination", "AccentGroupBaseDetermination", When::Always,
@@ -127,8 +130,10 @@ const Row kStageG[] = {
 };
 
 const Row kResources[] = {
-    {"WordFormsDictionary", "WordFormsDict", When::Always,
+    {"WordFormsDictionary", "WordFormsDict", When::Ru,
      {literal("path", "dictionaries\\morphology\\word_forms_dict.xml")}},
+    {"WordFormsDictionary", "WordFormsDict", When::Be,
+     {literal("path", "dictionaries\\morphology\\word_forms_dict_be.xml")}},
     {"SimpleDictionary", "NotFullQualityODict", When::Ru,
      {literal("path", "dictionaries\\pronunciation\\not_full_quality_o_dict.txt")}},
     {"SimpleDictionary", "OgoEndWordDictDb", When::Ru,

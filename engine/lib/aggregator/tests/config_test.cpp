@@ -148,11 +148,13 @@ TEST_F(ConfigTest, LanguageMorphologyAndPunctuationChangeTheChain)
     EXPECT_EQ(ruMorph.size(), 1 + 17 + 1u);
     EXPECT_EQ(processors(settings("ru", "TextToSpeech", true)).size(), 29u);
 
-    // Belarusian: no ё placement, morphology or declining, its own letter-to-phoneme.
+    // Belarusian: no ё placement or morphology, numbers declined by the word
+    // forms data alone, its own letter-to-phoneme.
     const std::vector<std::string> be = {
         "Initial", "TagExtraction", "SubLmTag", "TextToFragmentConversion", "PositionPlacement",
         "CharacterNormalization", "IntegerNumberExtraction", "LatinWordExtraction", "WordDetermination",
-        "PunctuationMarkDetermination", "FragmentRemoving", "TextUnitRemoving", "AccentGroupManualDetermination",
+        "PunctuationMarkDetermination", "FragmentRemoving", "TextUnitDeclining", "TextUnitRemoving",
+        "AccentGroupManualDetermination",
         "AccentGroupBaseDetermination", "PhraseDetermination", "SyntagmaDetermination", "PunctuationMarkRemoving",
         "WordStressPlacement", "AccentGroupStressPlacement", "LetterToPhonemeConversionBe", "Syllabification",
         "LabGeneration", "LabToSpeech", "Final"};
@@ -162,6 +164,8 @@ TEST_F(ConfigTest, LanguageMorphologyAndPunctuationChangeTheChain)
                                                  "PunctuationMarkRemoving/PunctuationMarkRemoving", "Final/Final"}));
     EXPECT_EQ(describe(processors(settings("be", "TextToPhrases")))[3],
               "TextToFragmentConversion/TextToFragmentConversion TtsLang=be");
+    EXPECT_EQ(describe(processors(settings("be", "TextToPhrases")))[11],
+              "TextUnitDeclining/TextUnitDeclining wordFormsDict=WordFormsDict TtsLang=be");
 }
 
 TEST_F(ConfigTest, EveryPipelineChainsItsStages)
@@ -213,7 +217,7 @@ TEST_F(ConfigTest, ResourceListsPerLanguage)
 
     const auto be = describe(resources(settings("be", "TextToSpeech")));
     const std::vector<std::string> beExpected = {
-        "WordFormsDictionary/WordFormsDict path=dictionaries\\morphology\\word_forms_dict.xml",
+        "WordFormsDictionary/WordFormsDict path=dictionaries\\morphology\\word_forms_dict_be.xml",
         "SimpleDictionary/AGRightJoinDict path=dictionaries\\ag_words\\right_join_dict.txt",
         "SimpleDictionary/AGLeftJoinDict path=dictionaries\\ag_words\\left_join_dict.txt",
         "PhraseDictionary/SyntagmaConjunctionsDict path=dictionaries\\syntagma_determination\\conjunctions_dict.txt",

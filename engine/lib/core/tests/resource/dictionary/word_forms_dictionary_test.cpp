@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 using namespace tts::engine;
 
@@ -119,6 +120,48 @@ TEST_F(WordFormsDictionaryTest, FileOrderDecidesBetweenLexemesOfOneInitialForm)
         {"три", "part_of_speech=noun,case=nominative", "тройка"},
         {"три", "part_of_speech=noun,case=genitive", nullptr},
     });
+}
+
+// A word the file lists gets a reading for each case of each form spelled
+// like it; a word it does not list gets those of the endings ("-ах") it has.
+TEST_F(WordFormsDictionaryTest, ReadsAWordByItsFormsOrElseByItsEnding)
+{
+    const auto dictionary =
+        load("<root><unit><initForm>год</initForm><partOfSpeech>noun</partOfSpeech><formsList>"
+             "<form><value>год</value><numeralCategory>ordinal</numeralCategory></form>"
+             "<form><value>годзе</value><gender>masculine</gender><numeralCategory>ordinal</numeralCategory>"
+             "<number>singular</number><caseList><case>prepositional</case></caseList></form>"
+             "<form><value>гады</value><gender>masculine</gender><number>plural</number>"
+             "<caseList><case>nominative</case><case>accusative</case></caseList></form>"
+             "</formsList></unit>"
+             "<unit><initForm>-ах</initForm><partOfSpeech>noun</partOfSpeech><formsList>"
+             "<form><value>-ах</value><number>plural</number><caseList><case>prepositional</case></caseList></form>"
+             "</formsList></unit></root>");
+    const struct
+    {
+        const char* word;
+        std::vector<const char*> readings;
+    } cases[] = {
+        {"годзе",
+         {"norm_form=год,part_of_speech=noun,gender=masculine,numeral_category=ordinal,number=singular,"
+          "case=prepositional"}},
+        {"гады",
+         {"norm_form=год,part_of_speech=noun,gender=masculine,number=plural,case=nominative",
+          "norm_form=год,part_of_speech=noun,gender=masculine,number=plural,case=accusative"}},
+        {"сябрах", {"norm_form=-ах,part_of_speech=noun,number=plural,case=prepositional"}},
+        // A form without a case reads nothing; an ending alone is no word.
+        {"год", {}},
+        {"ах", {}},
+        {"сябры", {}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<WordForm> readings;
+        dictionary->findReadings(text(c.word), readings);
+        ASSERT_EQ(readings.size(), c.readings.size()) << c.word;
+        for (std::size_t i = 0; i < readings.size(); ++i)
+            EXPECT_TRUE(readings[i] == WordForm(env.allocator, text(c.readings[i]))) << c.word << " " << c.readings[i];
+    }
 }
 
 TEST_F(WordFormsDictionaryTest, EmptyRootGivesAnEmptyDictionary)

@@ -23,7 +23,7 @@ IntegerNumberExtractionProcessor::IntegerNumberExtractionProcessor(AllocatorBase
 void IntegerNumberExtractionProcessor::run(TokenList& list)
 {
     log().info() << "IntegerNumberExtractionProcessor begin";
-    if (m_lang == TL_RU)
+    if (m_lang == TL_RU || m_lang == TL_BE)
     {
         number_tools::NumeralWords words;
         for (TokenPtr<FragmentToken> fragment = list.findR<FragmentToken>(), next; fragment; fragment = next)
@@ -36,7 +36,7 @@ void IntegerNumberExtractionProcessor::run(TokenList& list)
             next = list.findR<FragmentToken>(fragment);
             if (fragment->getCategory() != SC_NUMBER)
                 continue;
-            if (!number_tools::numberToNumeral(allocator(), digits, NUMERAL_CATEGORY_CARDINAL, words))
+            if (!number_tools::numberToNumeral(allocator(), digits, NUMERAL_CATEGORY_CARDINAL, words, m_lang))
             {
                 log().warning() << "The '" << digits << "' number fragment can't be converted to "
                                 << "cardinal" << " numeral.";

@@ -9,9 +9,10 @@ namespace tts { namespace engine {
 class DataBranch;
 class ResourceManager;
 
-// Reads digit runs out as Russian cardinal numbers: every number fragment
-// becomes a numeral text unit holding its number words, each word behind a
-// position token of the digits. Numbers are read only in Russian.
+// Reads digit runs out as cardinal numbers: every number fragment becomes a
+// numeral text unit holding its number words, each word behind a position
+// token of the digits. Numbers are read in Russian and in Belarusian, whose
+// word forms data says the words (text unit declining).
 class IntegerNumberExtractionProcessor : public ProcessorBase
 {
 public:

@@ -78,6 +78,7 @@ TextUnitDecliningProcessor::TextUnitDecliningProcessor(AllocatorBase& allocator,
     , m_wordFormsDict(parameters::resource<WordFormsDictionary>(resources, parameters, "wordFormsDict"))
     , m_morphology(parameters::optionalResource<MorphologyResource>(resources, parameters, "morphology"))
     , m_context(allocator, *m_wordFormsDict, m_morphology.get())
+    , m_lang(parameters::language(parameters))
 {
 }
 
@@ -91,7 +92,7 @@ void TextUnitDecliningProcessor::run(TokenList& list)
         forEachToken<WordToken>(list, [&](const TokenPtr<WordToken>& word) { words.push_back(word); }, start, end);
         if (words.empty())
             return;
-        const Agreement count = number_tools::countAgreement(words.back()->getValue());
+        const Agreement count = number_tools::countAgreement(words.back()->getValue(), m_lang);
         NumeralContext context = m_context.read(list, start, end, count);
         if (context.ordinal && !isOrdinal(words, context))
             context = m_context.read(list, start, end, count, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <base/tts_lang.h>
 #include <core/data/token/word_token.h>
 #include <core/data/token_ptr.h>
 #include <core/processor/normalization/unit_extraction/tools/numeral_context.h>
@@ -22,7 +23,7 @@ class WordFormsDictionary;
 // optional "morphology", reads it, else the preposition right before it),
 // the counted noun's gender, and the number and case each word's reading
 // asks for. A unit word right after the number (процент, градус) agrees
-// with it.
+// with it. Counts agree as the language ("TtsLang") counts.
 class TextUnitDecliningProcessor : public ProcessorBase
 {
 public:
@@ -41,6 +42,7 @@ private:
     boost::shared_ptr<WordFormsDictionary> m_wordFormsDict;
     boost::shared_ptr<MorphologyResource> m_morphology;
     NumeralContextReader m_context;
+    TtsLang m_lang;
 };
 
 using TextUnitDecliningProcessorRunTime = ProcessorRunTimeOf<TextUnitDecliningProcessor>;

@@ -24,6 +24,9 @@ E optionalName(const pugi::xml_node& parent, const char* element)
     return node ? enumeration::fromString<E>(node.text().get()) : static_cast<E>(0);
 }
 
+// A form spelled so is an ending of other words.
+const char kEndingMark = '-';
+
 bool isElement(const pugi::xml_node& node, const char* name)
 {
     return node.type() == pugi::node_element && std::string_view(node.name()) == name;
@@ -36,6 +39,17 @@ bool WordFormsDictionary::Form::fits(const WordForm& target) const
     if (gender != target.getGender() || numeralCategory != target.getNumeralCategory() || number != target.getNumber())
         return false;
     return cases.none() ? target.getCase() == CASE_UNDEFINED : cases.test(target.getCase());
+}
+
+bool WordFormsDictionary::Form::isReadingOf(std::string_view word, bool asEnding) const
+{
+    const std::string_view text = value.view();
+    if (!asEnding)
+        return text == word;
+    if (text.size() < 2 || text.front() != kEndingMark)
+        return false;
+    const std::string_view ending = text.substr(1);
+    return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
 }
 
 WordFormsDictionary::WordFormsDictionary(AllocatorBase& allocator, const char* name, ResourceManager& resources,
@@ -68,6 +82,39 @@ bool WordFormsDictionary::findForm(const String& word, const WordForm& target, S
         }
         return false;
     });
+}
+
+void WordFormsDictionary::findReadings(const String& word, std::vector<WordForm>& out) const
+{
+    if (!appendReadings(word.view(), false, out))
+        appendReadings(word.view(), true, out);
+}
+
+bool WordFormsDictionary::appendReadings(std::string_view word, bool asEnding, std::vector<WordForm>& out) const
+{
+    const std::size_t before = out.size();
+    for (const Unit& unit : m_units)
+    {
+        for (const Form& form : unit.forms)
+        {
+            if (!form.isReadingOf(word, asEnding))
+                continue;
+            WordForm reading(allocator());
+            reading.setPartOfSpeech(unit.partOfSpeech);
+            reading.setNormForm(unit.initForm);
+            reading.setGender(form.gender);
+            reading.setNumeralCategory(form.numeralCategory);
+            reading.setNumber(form.number);
+            for (std::size_t c = 0; c < form.cases.size(); ++c)
+            {
+                if (!form.cases.test(c))
+                    continue;
+                reading.setCase(static_cast<Case>(c));
+                out.push_back(reading);
+            }
+        }
+    }
+    return out.size() > before;
 }
 
 void WordFormsDictionary::load(const String& text)

@@ -8,6 +8,7 @@
 #include <core/resource/resource_rt.h>
 
 #include <bitset>
+#include <string_view>
 #include <vector>
 
 namespace pugi {
@@ -37,12 +38,22 @@ public:
     // category, number and case. `out` is cleared first.
     bool findForm(const String& word, const WordForm& target, String& out) const;
 
+    // Appends the readings the file gives a word, one per case of each form
+    // spelled like it (its unit's part of speech and initial form, the
+    // form's gender, numeral category and number). A word the file does not
+    // list takes the readings of the endings it has: a form whose value
+    // starts with "-" ("-амі") is an ending, which any longer word ending so
+    // has.
+    void findReadings(const String& word, std::vector<WordForm>& out) const;
+
 private:
     struct Form
     {
         explicit Form(AllocatorBase& allocator) : value(allocator) {}
 
         bool fits(const WordForm& target) const;
+        // Whether the form is the word, or an ending the word has.
+        bool isReadingOf(std::string_view word, bool asEnding) const;
 
         String value;
         Gender gender = GENDER_UNDEFINED;
@@ -61,6 +72,9 @@ private:
         std::vector<Form, StlAllocator<Form>> forms;
     };
 
+    // Appends the readings of the forms that the word is (or, `asEnding`,
+    // ends in); true when there were any.
+    bool appendReadings(std::string_view word, bool asEnding, std::vector<WordForm>& out) const;
     void load(const String& text);
     void readUnit(const pugi::xml_node& node);
     void readForm(const pugi::xml_node& node, Unit& unit);

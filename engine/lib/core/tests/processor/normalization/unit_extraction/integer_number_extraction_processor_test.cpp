@@ -44,15 +44,20 @@ TEST_F(IntegerNumberExtractionProcessorTest, NumberFragmentsBecomeNumeralUnitsAt
 }
 
 // Numbers are read only in Russian; the default language is Russian.
-TEST_F(IntegerNumberExtractionProcessorTest, OnlyRussianNumbersAreRead)
+// Russian and Belarusian numbers are read, their words named alike (the
+// Belarusian word forms data says them in Belarusian); English has no words.
+TEST_F(IntegerNumberExtractionProcessorTest, RussianAndBelarusianNumbersAreRead)
 {
     position(0);
     fragment("25", SC_NUMBER);
-    makeProcessor<IntegerNumberExtractionProcessor>({{"TtsLang", "be"}})->run(list);
-    EXPECT_EQ(dump(), "@0 Fragment(25,Number)");
     makeProcessor<IntegerNumberExtractionProcessor>({{"TtsLang", "en"}})->run(list);
     EXPECT_EQ(dump(), "@0 Fragment(25,Number)");
     makeProcessor<IntegerNumberExtractionProcessor>()->run(list);
+    EXPECT_EQ(dump(), "UnitStart(Numeral) @0 двадцать @0 пять UnitEnd");
+    list.removeAll<TokenBase>();
+    position(0);
+    fragment("25", SC_NUMBER);
+    makeProcessor<IntegerNumberExtractionProcessor>({{"TtsLang", "be"}})->run(list);
     EXPECT_EQ(dump(), "UnitStart(Numeral) @0 двадцать @0 пять UnitEnd");
     EXPECT_EQ(test::failureOf([&] { makeProcessor<IntegerNumberExtractionProcessor>({{"TtsLang", "RU"}}); }), "isOk");
 }

@@ -23,6 +23,7 @@ using namespace tts::engine;
 namespace {
 
 const char* const kPath = "dictionaries\\morphology\\word_forms_dict.xml";
+const char* const kBelarusianPath = "dictionaries\\morphology\\word_forms_dict_be.xml";
 
 // Plain texts through the processors of the text stage, in pipeline order,
 // from the text token to the words: numbers and Latin runs become words
@@ -43,6 +44,15 @@ protected:
                        "<caseList><case>dative</case></caseList></form>"
                        "</formsList></unit></root>");
         addResource<WordFormsDictionary>("WordFormsDict", {{"path", kPath}});
+        // The Belarusian words of the number words.
+        db.blob(kBelarusianPath,
+                "<root><unit><initForm>двадцать</initForm><partOfSpeech>numeral</partOfSpeech><formsList>"
+                "<form><value>дваццаць</value><numeralCategory>cardinal</numeralCategory>"
+                "<caseList><case>nominative</case></caseList></form></formsList></unit>"
+                "<unit><initForm>пять</initForm><partOfSpeech>numeral</partOfSpeech><formsList>"
+                "<form><value>пяць</value><numeralCategory>cardinal</numeralCategory>"
+                "<caseList><case>nominative</case></caseList></form></formsList></unit></root>");
+        addResource<WordFormsDictionary>("WordFormsDictBe", {{"path", kBelarusianPath}});
     }
 
     std::string run(const char* text, const char* lang)
@@ -67,8 +77,8 @@ private:
         processors.push_back(makeProcessor<WordDeterminationProcessor>({{"TtsLang", lang}}));
         processors.push_back(makeProcessor<PunctuationMarkDeterminationProcessor>({{"SpeakPunc", "False"}}));
         processors.push_back(makeProcessor<FragmentRemovingProcessor>());
-        if (isRussian)
-            processors.push_back(makeProcessor<TextUnitDecliningProcessor>({{"wordFormsDict", "WordFormsDict"}}));
+        processors.push_back(makeProcessor<TextUnitDecliningProcessor>(
+            {{"wordFormsDict", isRussian ? "WordFormsDict" : "WordFormsDictBe"}, {"TtsLang", lang}}));
         processors.push_back(makeProcessor<TextUnitRemovingProcessor>());
         return processors;
     }
@@ -86,12 +96,12 @@ TEST_F(UnitExtractionStageTest, NumbersAndLatinRunsBecomeWords)
         {"В 25 лет.", "ru", "@0 в @2 двадцать @2 пять @5 лет @8 ."},
         {"№ 007", "ru", "@0 номер @2 ноль @2 ноль @2 семь"},
         {"ТВshow", "ru", "@0 тв @2 эс @2 эйч @2 оу @2 дабэлъю"},
-        // Dropped fragments (a hyphen inside a word, digits and Latin letters
-        // in Belarusian) leave their positions behind.
+        // Dropped fragments (a hyphen inside a word, Latin letters in
+        // Belarusian) leave their positions behind.
         {"Wi-Fi", "ru", "@0 дабэлъю @0 ай @2 @3 эф @3 ай"},
-        // Belarusian text has no number and no Latin words: both are
-        // reported and dropped with the other unknown fragments.
-        {"25 кніг", "be", "@0 @3 кніг"},
+        // Belarusian numbers are said by the Belarusian word forms data; Latin
+        // words are reported and dropped with the other unknown fragments.
+        {"25 кніг", "be", "@0 дваццаць @0 пяць @3 кніг"},
         {"USB порт", "be", "@0 @4 порт"},
     };
     for (const auto& c : cases)

@@ -55,6 +55,10 @@ const Agreement kAgreementByLastDigit[] = {
     {CASE_GENITIVE, NUMBER_PLURAL},
 };
 const Agreement kGenitivePlural = {CASE_GENITIVE, NUMBER_PLURAL};
+const Agreement kGenitiveSingular = {CASE_GENITIVE, NUMBER_SINGULAR};
+// Belarusian counts with два, тры, чатыры in the nominative plural where
+// Russian takes the genitive singular.
+const Agreement kNominativePlural = {CASE_NOMINATIVE, NUMBER_PLURAL};
 
 using GroupWords = std::vector<const char*>;
 
@@ -101,13 +105,19 @@ bool appendGroupWords(std::string_view group, GroupWords& words)
     return pair == "00" || appendPairWords(pair, words);
 }
 
+bool operator==(const Agreement& left, const Agreement& right)
+{
+    return left.wordCase == right.wordCase && left.number == right.number;
+}
+
 // The agreement of a class word with its group, whose words were found, so
 // that it holds digits only.
-Agreement agreementOf(std::string_view group)
+Agreement agreementOf(std::string_view group, TtsLang lang)
 {
     if (group.size() >= 2 && group[group.size() - 2] == '1')
         return kGenitivePlural;
-    return kAgreementByLastDigit[group.back() - '0'];
+    const Agreement agreement = kAgreementByLastDigit[group.back() - '0'];
+    return lang == TL_BE && agreement == kGenitiveSingular ? kNominativePlural : agreement;
 }
 
 const char* findDigits(const String& word)
@@ -152,7 +162,7 @@ bool readDigitByDigit(AllocatorBase& allocator, std::string_view number, Numeral
 
 // Reads the groups of three digits from the highest; a group of zeros says
 // nothing, not even its class word.
-bool readByClasses(AllocatorBase& allocator, std::string_view number, NumeralWords& out)
+bool readByClasses(AllocatorBase& allocator, std::string_view number, TtsLang lang, NumeralWords& out)
 {
     GroupWords words;
     for (std::size_t index = (number.size() + kGroupSize - 1) / kGroupSize; index-- > 0;)
@@ -172,29 +182,35 @@ bool readByClasses(AllocatorBase& allocator, std::string_view number, NumeralWor
         const Gender classGender = index == kThousands ? GENDER_FEMININE : GENDER_MASCULINE;
         out.push_back(makeNumeral(allocator, last, isGendered(last) ? classGender : GENDER_UNDEFINED));
         if (index > 0)
-            out.push_back(makeNumeral(allocator, kClassWords[index], classGender, agreementOf(group)));
+            out.push_back(makeNumeral(allocator, kClassWords[index], classGender, agreementOf(group, lang)));
     }
     return true;
 }
 
 }
 
-bool numberToNumeral(AllocatorBase& allocator, const String& digits, NumeralCategory category, NumeralWords& out)
+bool numberToNumeral(AllocatorBase& allocator, const String& digits, NumeralCategory category, NumeralWords& out,
+                     TtsLang lang)
 {
     out.clear();
     if (category != NUMERAL_CATEGORY_UNDEFINED && category != NUMERAL_CATEGORY_CARDINAL)
         return false;
     const std::string_view number = digits.view();
     const bool isDigitByDigit = digits.charCount() > kMaxClassDigits || digits.startsWith('0');
-    const bool success = isDigitByDigit ? readDigitByDigit(allocator, number, out) : readByClasses(allocator, number, out);
+    const bool success = isDigitByDigit ? readDigitByDigit(allocator, number, out) : readByClasses(allocator, number, lang, out);
     TTS_ASSERT(success);
     return !out.empty();
 }
 
-Agreement countAgreement(const String& lastWord)
+Agreement countAgreement(const String& lastWord, TtsLang lang)
 {
     const char* digits = findDigits(lastWord);
-    return digits ? agreementOf(digits) : kGenitivePlural;
+    return digits ? agreementOf(digits, lang) : kGenitivePlural;
+}
+
+bool isAfterOne(const Agreement& agreement)
+{
+    return agreement.wordCase == CASE_NOMINATIVE && agreement.number == NUMBER_SINGULAR;
 }
 
 bool isThousandsWord(const String& word)
@@ -204,7 +220,7 @@ bool isThousandsWord(const String& word)
 
 Agreement governedAgreement(const Agreement& agreement, Case governed)
 {
-    const bool afterOne = agreement.wordCase == CASE_NOMINATIVE;
+    const bool afterOne = isAfterOne(agreement);
     switch (governed)
     {
     case CASE_UNDEFINED:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <base/tts_lang.h>
 #include <core/data/data/word_form_enums.h>
 #include <core/data/token/word_token.h>
 #include <core/data/token_ptr.h>
@@ -24,20 +25,27 @@ struct Agreement
 // The words of a number, highest class first.
 using NumeralWords = std::vector<TokenPtr<WordToken>>;
 
-// Fills `out` (cleared first) with the Russian cardinal number words of a
-// string of digits, each word with its one reading: a numeral in the
+// Fills `out` (cleared first) with the cardinal number words of a string of
+// digits, named by their Russian initial forms (the word forms data of each
+// language says them), each word with its one reading: a numeral in the
 // nominative, with the gender that "один" and "два" take before their class
 // word, and class words agreeing in case and number with their digits.
 // Numbers too long to be read by classes, and numbers written with a leading
 // zero, are read digit by digit. Category 0 counts as cardinal; any other
-// category gives no words. True when there are words.
-bool numberToNumeral(AllocatorBase& allocator, const String& digits, NumeralCategory category, NumeralWords& out);
+// category gives no words. The class words agree as `lang` counts. True when
+// there are words.
+bool numberToNumeral(AllocatorBase& allocator, const String& digits, NumeralCategory category, NumeralWords& out,
+                     TtsLang lang = TL_RU);
 
 // The agreement of a counted noun with a number whose last word (in its
 // initial form) is `lastWord`: the nominative singular after один, the
-// genitive singular after два, три, четыре, the genitive plural after
-// every other word (a class word, a teen, пять, ...).
-Agreement countAgreement(const String& lastWord);
+// genitive singular after два, три, четыре (in Belarusian the nominative
+// plural: два працэнты, тры мільёны), the genitive plural after every other
+// word (a class word, a teen, пять, ...).
+Agreement countAgreement(const String& lastWord, TtsLang lang = TL_RU);
+
+// Whether the agreement is the one after один (a singular count).
+bool isAfterOne(const Agreement& agreement);
 
 // The class word of the thousands (тысяча), in its initial form.
 bool isThousandsWord(const String& word);

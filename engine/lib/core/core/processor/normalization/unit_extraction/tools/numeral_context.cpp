@@ -66,10 +66,10 @@ NumeralContext NumeralContextReader::read(const TokenList& list, const TokenPtr<
     NumeralContext context;
     unsigned cases = 0;
     unsigned ordinalCases = 0;
-    readNounPhrase(list, end, count, cases, ordinalCases, context);
     unsigned governs = ~0u;
     Case numberCase = CASE_UNDEFINED;
     readPreposition(list, start, governs, numberCase);
+    readNounPhrase(list, end, count, governs, cases, ordinalCases, context);
     context.ordinal = ordinals && ordinalCases != 0;
     // An ordinal stands in its noun's case; a counted noun shows the case
     // only in the oblique ones.
@@ -106,6 +106,16 @@ void NumeralContextReader::readPreposition(const TokenList& list, const TokenPtr
         cases = governed;
 }
 
+// The morphology's readings; without one, those the word forms data gives
+// (the forms it lists and the endings that show a case or a gender).
+void NumeralContextReader::findReadings(const String& word, std::vector<WordForm>& readings) const
+{
+    if (m_morphology)
+        m_morphology->findForms(word, readings);
+    else
+        m_wordForms.findReadings(word, readings);
+}
+
 bool NumeralContextReader::takesOrdinal(const String& noun) const
 {
     WordForm form = formOf(m_allocator, POS_NOUN, CASE_UNDEFINED);
@@ -130,11 +140,12 @@ Gender NumeralContextReader::unitGender(const String& word) const
 // that takes an ordinal; the context gets the noun's gender, and the unit
 // word when the first word is one.
 void NumeralContextReader::readNounPhrase(const TokenList& list, const TokenPtr<UnitEndToken>& end,
-                                          const number_tools::Agreement& count, unsigned& cases,
+                                          const number_tools::Agreement& count, unsigned governs, unsigned& cases,
                                           unsigned& ordinalCases, NumeralContext& context) const
 {
     // After one the noun is singular, else plural in the oblique cases.
-    const Number number = count.wordCase == CASE_NOMINATIVE ? NUMBER_SINGULAR : NUMBER_PLURAL;
+    const bool afterOne = number_tools::isAfterOne(count);
+    const Number number = afterOne ? NUMBER_SINGULAR : NUMBER_PLURAL;
     std::vector<WordForm> readings;
     TokenList::Ptr current = end;
     for (std::size_t index = 0; index < kMaxPhraseWords; ++index)
@@ -153,8 +164,8 @@ void NumeralContextReader::readNounPhrase(const TokenList& list, const TokenPtr<
             }
         }
         readings.assign(word->getFormsList().begin(), word->getFormsList().end());
-        if (readings.empty() && m_morphology && !word->getValue().isEmpty())
-            m_morphology->findForms(word->getValue(), readings);
+        if (readings.empty() && !word->getValue().isEmpty())
+            findReadings(word->getValue(), readings);
         unsigned wordCases = 0;
         bool isNoun = false;
         for (const WordForm& reading : readings)
@@ -169,12 +180,15 @@ void NumeralContextReader::readNounPhrase(const TokenList& list, const TokenPtr<
                 if (index == 0 && reading.getNumber() == NUMBER_SINGULAR && takesOrdinal(reading.getNormForm()))
                 {
                     ordinalCases |= bitOf(reading.getCase());
-                    const bool fits = count.wordCase == CASE_NOMINATIVE ? reading.getCase() == CASE_NOMINATIVE ||
-                                                                              reading.getCase() == CASE_ACCUSATIVE
-                                                                        : reading.getCase() == count.wordCase;
+                    const bool fits = afterOne ? reading.getCase() == CASE_NOMINATIVE ||
+                                                     reading.getCase() == CASE_ACCUSATIVE
+                                               : reading.getCase() == count.wordCase;
                     context.countFits = context.countFits || (fits && reading.getNumber() == count.number);
                 }
-                if (context.countedGender == GENDER_UNDEFINED && isNounGender(reading.getGender()))
+                // A reading in a case the preposition does not govern is not
+                // the noun's (дома after да is no feminine nominative).
+                if (context.countedGender == GENDER_UNDEFINED && isNounGender(reading.getGender()) &&
+                    (governs & bitOf(reading.getCase())) != 0)
                     context.countedGender = reading.getGender();
             }
         }

@@ -8,10 +8,13 @@
 #include <core/data/token_ptr.h>
 #include <core/processor/normalization/unit_extraction/tools/number_tools.h>
 
+#include <vector>
+
 namespace tts { namespace engine {
 
 class AllocatorBase;
 class MorphologyResource;
+class WordForm;
 class WordFormsDictionary;
 
 // What the words around a number say about how it is read.
@@ -43,7 +46,8 @@ struct NumeralContext
 class NumeralContextReader
 {
 public:
-    // `morphology` may be null: only the word forms dictionary is asked then.
+    // `morphology` may be null: the word forms dictionary reads the words
+    // after a number then.
     NumeralContextReader(AllocatorBase& allocator, const WordFormsDictionary& wordForms,
                          const MorphologyResource* morphology);
 
@@ -59,15 +63,17 @@ private:
     // the bits of its cases and the case of a bare number after it.
     void readPreposition(const TokenList& list, const TokenPtr<UnitStartToken>& start, unsigned& cases,
                          Case& numberCase) const;
+    void findReadings(const String& word, std::vector<WordForm>& readings) const;
     bool takesOrdinal(const String& noun) const;
     // The gender of a noun the word forms dictionary lists, when the word is
     // its nominative singular.
     Gender unitGender(const String& word) const;
     // The phrase's cases: `cases` for a counted noun, `ordinalCases` for a
-    // noun that takes an ordinal (0 when it is none).
+    // noun that takes an ordinal (0 when it is none); the noun's gender comes
+    // from its readings in the cases `governs` allows.
     void readNounPhrase(const TokenList& list, const TokenPtr<UnitEndToken>& end,
-                        const number_tools::Agreement& count, unsigned& cases, unsigned& ordinalCases,
-                        NumeralContext& context) const;
+                        const number_tools::Agreement& count, unsigned governs, unsigned& cases,
+                        unsigned& ordinalCases, NumeralContext& context) const;
 
     AllocatorBase& m_allocator;
     const WordFormsDictionary& m_wordForms;

@@ -19,10 +19,10 @@ protected:
     // and number of a class word ("gen.pl"); a plain number word in the
     // nominative has no tags. Every word must be a cardinal numeral with
     // exactly one reading.
-    std::string read(const char* digits, NumeralCategory category = NUMERAL_CATEGORY_CARDINAL)
+    std::string read(const char* digits, NumeralCategory category = NUMERAL_CATEGORY_CARDINAL, TtsLang lang = TL_RU)
     {
         number_tools::NumeralWords words;
-        const bool hasWords = number_tools::numberToNumeral(env.allocator, text(digits), category, words);
+        const bool hasWords = number_tools::numberToNumeral(env.allocator, text(digits), category, words, lang);
         EXPECT_EQ(hasWords, !words.empty());
         std::string out;
         for (const TokenPtr<WordToken>& word : words)
@@ -160,11 +160,48 @@ TEST_F(NumberToolsTest, CountedNounAgreesWithTheLastWordOfItsNumber)
     }
 }
 
+// Belarusian counts with два, тры, чатыры in the nominative plural (дзве
+// тысячы, тры мільёны, два працэнты); every other count agrees as in Russian.
+TEST_F(NumberToolsTest, BelarusianCountsTwoToFourInTheNominativePlural)
+{
+    const struct
+    {
+        const char* digits;
+        const char* words;
+    } numbers[] = {
+        {"2021", "два/f тысяча/f.nom.pl двадцать один/m"},
+        {"3000000", "три миллион/m.nom.pl"},
+        {"21000", "двадцать один/f тысяча/f.nom.sg"},
+        {"12000", "двенадцать тысяча/f.gen.pl"},
+        {"45000", "сорок пять тысяча/f.gen.pl"},
+    };
+    for (const auto& c : numbers)
+        EXPECT_EQ(read(c.digits, NUMERAL_CATEGORY_CARDINAL, TL_BE), c.words) << c.digits;
+    const struct
+    {
+        const char* lastWord;
+        Case wordCase;
+        Number number;
+    } counts[] = {
+        {"один", CASE_NOMINATIVE, NUMBER_SINGULAR}, {"два", CASE_NOMINATIVE, NUMBER_PLURAL},
+        {"четыре", CASE_NOMINATIVE, NUMBER_PLURAL}, {"пять", CASE_GENITIVE, NUMBER_PLURAL},
+        {"четырнадцать", CASE_GENITIVE, NUMBER_PLURAL},
+    };
+    for (const auto& c : counts)
+    {
+        const Agreement agreement = number_tools::countAgreement(text(c.lastWord), TL_BE);
+        EXPECT_EQ(agreement.wordCase, c.wordCase) << c.lastWord;
+        EXPECT_EQ(agreement.number, c.number) << c.lastWord;
+        EXPECT_EQ(number_tools::isAfterOne(agreement), c.number == NUMBER_SINGULAR) << c.lastWord;
+    }
+}
+
 TEST_F(NumberToolsTest, GovernedCaseKeepsTheCountsGenitivesOnlyInTheAccusative)
 {
     const Agreement one{CASE_NOMINATIVE, NUMBER_SINGULAR};
     const Agreement few{CASE_GENITIVE, NUMBER_SINGULAR};
     const Agreement many{CASE_GENITIVE, NUMBER_PLURAL};
+    const Agreement beFew{CASE_NOMINATIVE, NUMBER_PLURAL};
     const struct
     {
         Agreement agreement;
@@ -182,6 +219,10 @@ TEST_F(NumberToolsTest, GovernedCaseKeepsTheCountsGenitivesOnlyInTheAccusative)
         {few, CASE_DATIVE, {CASE_DATIVE, NUMBER_PLURAL}},
         {many, CASE_INSTRUMENTAL, {CASE_INSTRUMENTAL, NUMBER_PLURAL}},
         {few, CASE_GENITIVE, {CASE_GENITIVE, NUMBER_PLURAL}},
+        // Belarusian: праз 2000 гадоў: дзве тысячы; з 2000: дзвюма тысячамі.
+        {beFew, CASE_ACCUSATIVE, beFew},
+        {beFew, CASE_NOMINATIVE, beFew},
+        {beFew, CASE_INSTRUMENTAL, {CASE_INSTRUMENTAL, NUMBER_PLURAL}},
     };
     for (const auto& c : cases)
     {
