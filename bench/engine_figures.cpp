@@ -139,6 +139,26 @@ int measureLongInput(const std::string& database, const EngineSettings& settings
     return 0;
 }
 
+int measureTextRuns(const std::string& database, const std::string& language, const BenchText& text)
+{
+    SpeechEngine engine(database);
+    EngineSettings settings;
+    settings.language = language;
+    // Each pipeline's runs, in wall-clock and processor seconds.
+    const auto measure = [&](const char* pipeline, const char* name, auto run) {
+        settings.pipeline = pipeline;
+        engine.configure(settings);
+        const double processorStart = processorSeconds();
+        const double seconds = run();
+        const double processor = processorSeconds() - processorStart;
+        printFigureLine(std::string(name) + "_words_per_second", text.words / seconds);
+        printFigureLine(std::string(name) + "_words_per_second_processor", text.words / processor);
+    };
+    measure("TextToLabs", "text_to_labs", [&] { return engine.labelSeconds(text.sentences); });
+    measure("TextToSpeech", "text_to_chunks", [&] { return engine.textRunSeconds(text.sentences); });
+    return 0;
+}
+
 int speakTexts(const std::string& database, const std::vector<LanguageText>& texts)
 {
     SpeechEngine engine(database);

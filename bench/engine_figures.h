@@ -43,10 +43,16 @@ int measureFirstConfiguration(const std::string& database, const std::string& la
 //   processor time of those runs (median), measured by themselves: the quick
 //   way to follow this one figure (`speech_bench ... --child first-audio`);
 int measureFirstAudio(const std::string& database, const std::string& language, int runs);
-// - "text_run" and "peak_resident_kib": the text run of one long input, up
-//   to speech chunks, with the settings' punctuation and morphology, and
-//   the process's peak resident memory;
+// - "text_run", "text_run_processor" and "peak_resident_kib": the text run
+//   of one long input, up to speech chunks, with the settings' punctuation
+//   and morphology, its processor time, and the process's peak resident
+//   memory;
 int measureLongInput(const std::string& database, const EngineSettings& settings, const std::string& input);
+// - "text_to_labs_words_per_second", "text_to_chunks_words_per_second" and
+//   their "..._processor" twins: the two text-path figures of the text, by
+//   the wall clock and by processor time (`speech_bench ... --child
+//   text-runs`, the quick way to follow them on a busy machine);
+int measureTextRuns(const std::string& database, const std::string& language, const BenchText& text);
 // - "audio_seconds", "samples" and "peak_resident_kib": speaking each text
 //   in its language in turn, one sentence a run, chunk by chunk, and the
 //   process's peak resident memory.

@@ -183,6 +183,8 @@ int runAsChild(const Options& options)
         return speakTexts(options.database, {{"ru", {kFirstAudioSentences[1].text}}, {"be", {kBelarusianSentence}}});
     if (options.child == "front-end")
         return measureFrontEnd(options.database, options.runs);
+    if (options.child == "text-runs")
+        return measureTextRuns(options.database, options.language, readBenchText(options.text));
     throw std::invalid_argument("Unknown child " + options.child + ".");
 }
 

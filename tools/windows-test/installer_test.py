@@ -50,12 +50,12 @@ class InstallerTest(unittest.TestCase):
             for name in INSTALLED_FILES:
                 self.assertTrue(os.path.isfile(self.program_files("Program Files", folder, name)), folder + "/" + name)
         self.assertTrue(os.path.isfile(self.program_files("Program Files", "Veltra", "uninstall.exe")))
-        server = wine_prefix.query_key(r"HKCR\CLSID" + "\\" + expected.CLASS_ID + r"\InprocServer32", prefix=self.prefix)
+        server = wine_prefix.query_key(r"HKCR\CLSID" + "\\" + expected.CLASS_ID + r"\InprocServer32", prefix=self.prefix, attempts=3)
         self.assertIsNotNone(server)
         self.assertEqual(server[""].lower(), r"c:\program files\veltra\orvane_veltra.dll")
         for key in expected.KEYS:
-            self.assertIsNotNone(wine_prefix.query_key(key, prefix=self.prefix), key)
-        self.assertIsNotNone(wine_prefix.query_key(UNINSTALL_KEY, prefix=self.prefix))
+            self.assertIsNotNone(wine_prefix.query_key(key, prefix=self.prefix, attempts=3), key)
+        self.assertIsNotNone(wine_prefix.query_key(UNINSTALL_KEY, prefix=self.prefix, attempts=3))
 
         status, output = wine_prefix.run([wine_prefix.windows_path(self.host), "--gtest_filter=RegisteredModule.*"],
                                          prefix=self.prefix, extra_env={"VELTRA_MODULE_REGISTERED": "1"})
@@ -71,7 +71,7 @@ class InstallerTest(unittest.TestCase):
         for key in expected.REMOVED + [UNINSTALL_KEY]:
             self.assertIsNone(wine_prefix.query_key(key, prefix=self.prefix), key + " is left")
         for key in expected.KEPT:
-            self.assertIsNotNone(wine_prefix.query_key(key, prefix=self.prefix), key + " is removed")
+            self.assertIsNotNone(wine_prefix.query_key(key, prefix=self.prefix, attempts=3), key + " is removed")
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ def registry_problems(module_path):
     """The differences between the registry and what registration writes."""
     problems = []
     for key, values in expected.KEYS.items():
-        found = wine_prefix.query_key(key)
+        found = wine_prefix.query_key(key, attempts=3)
         if found is None:
             problems.append("missing key " + key)
             continue
@@ -75,7 +75,7 @@ class RegistrationTest(unittest.TestCase):
         for key in expected.REMOVED:
             self.assertIsNone(wine_prefix.query_key(key), key + " is left")
         for key in expected.KEPT:
-            self.assertIsNotNone(wine_prefix.query_key(key), key + " is removed")
+            self.assertIsNotNone(wine_prefix.query_key(key, attempts=3), key + " is removed")
         self.regsvr32("/u")
 
 

@@ -8,6 +8,7 @@ reg.exe.
 import os
 import subprocess
 import tempfile
+import time
 
 REGISTRY_ROOTS = {
     "HKCR": "HKEY_CLASSES_ROOT",
@@ -58,19 +59,22 @@ def stop(prefix=None):
     subprocess.run(["wineserver", "-k"], env=wine_environment(prefix), timeout=60, check=False)
 
 
-def query_key(key, prefix=None):
+def query_key(key, prefix=None, attempts=1):
     """The values of one registry key as {name: data} ("" is the default
     value), or None when the key does not exist. `key` begins with HKCR or
     HKLM. The key is exported to a file (UTF-16, so that every letter
     survives, which reg.exe's console output in the OEM code page would
-    not), and its own section is read back."""
-    with tempfile.TemporaryDirectory(prefix="veltra-reg-") as folder:
-        exported = os.path.join(folder, "key.reg")
-        status, _ = run(["reg", "export", key, windows_path(exported), "/y"], prefix=prefix)
-        if status != 0 or not os.path.isfile(exported):
-            return None
-        with open(exported, "rb") as file:
-            text = file.read().decode("utf-16")
+    not), and its own section is read back. A key that should be there is
+    asked for up to `attempts` times: on a heavily loaded machine Wine's
+    reg.exe was seen to miss a key that registration had written."""
+    text = _exported_key(key, prefix)
+    for _ in range(attempts - 1):
+        if text is not None:
+            break
+        time.sleep(1)
+        text = _exported_key(key, prefix)
+    if text is None:
+        return None
     root, _, rest = key.partition("\\")
     header = "[%s\\%s]" % (REGISTRY_ROOTS[root], rest)
     values = {}
@@ -83,6 +87,17 @@ def query_key(key, prefix=None):
             name = "" if name == "@" else _unquote(name)
             values[name] = _unquote(data) if data.startswith('"') else data
     return values
+
+
+def _exported_key(key, prefix):
+    """The .reg text of the key, or None when reg.exe cannot export it."""
+    with tempfile.TemporaryDirectory(prefix="veltra-reg-") as folder:
+        exported = os.path.join(folder, "key.reg")
+        status, _ = run(["reg", "export", key, windows_path(exported), "/y"], prefix=prefix)
+        if status != 0 or not os.path.isfile(exported):
+            return None
+        with open(exported, "rb") as file:
+            return file.read().decode("utf-16")
 
 
 def _unquote(text):
