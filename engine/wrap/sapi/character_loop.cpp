@@ -31,6 +31,14 @@ bool CharacterLoop::IsAbbreviationStop(std::wstring_view text, std::size_t pos)
            (pos == 1 || ClassOf(text[pos - 2]) == CC_SEPARATOR);
 }
 
+// A letter right after a number and a hyphen is the ending of a written
+// ordinal (5-й, 1990-х), which the engine reads with its number.
+bool CharacterLoop::IsOrdinalEnding(std::wstring_view text, std::size_t pos) const
+{
+    return m_language.EngineReadsOrdinals() && pos >= 2 && text[pos - 1] == L'-' && text[pos - 2] >= L'0' &&
+           text[pos - 2] <= L'9';
+}
+
 // The engine reads runs of ASCII digits in their context, in both
 // languages; other scripts' digits are said by the front-end.
 bool CharacterLoop::EngineReads(std::wstring_view digits)
@@ -82,7 +90,10 @@ bool CharacterLoop::Handle(std::wstring_view text, std::size_t pos, CharacterCla
     switch (current)
     {
     case CC_LETTER:
-        HandleLetter(c, !last && text[pos + 1] == L' ', previous, following);
+        if (IsOrdinalEnding(text, pos))
+            Append(m_language.LetterReading(c), c);
+        else
+            HandleLetter(c, !last && text[pos + 1] == L' ', previous, following);
         break;
     case CC_DIGIT:
         HandleDigit(c, following);

@@ -43,6 +43,7 @@ private:
     std::wstring SayDigits() const;
     static bool EngineReads(std::wstring_view digits);
     static bool IsAbbreviationStop(std::wstring_view text, std::size_t pos);
+    bool IsOrdinalEnding(std::wstring_view text, std::size_t pos) const;
 
     const Language& m_language;
     const int m_level;

@@ -191,6 +191,11 @@ void Language::MapChars(std::wstring& text) const
     std::transform(text.begin(), text.end(), text.begin(), platform::ToLower);
 }
 
+bool Language::EngineReadsOrdinals() const
+{
+    return std::wstring_view(m_data.code) == L"ru";
+}
+
 bool Language::HasVowel(std::wstring_view word) const
 {
     return word.find_first_of(m_data.vowels) != std::wstring_view::npos;

@@ -63,6 +63,9 @@ public:
     void MapChars(std::wstring& text) const;
     bool HasVowel(std::wstring_view word) const;
     bool IsOneLetterWord(wchar_t c) const;
+    // The engine reads this language's written ordinals (5-й) and Roman
+    // numerals: Russian.
+    bool EngineReadsOrdinals() const;
 
     // The words of 1 <= n < 10^15; "" for 0 and for larger numbers.
     std::wstring NumberToWords(std::uint64_t n) const;

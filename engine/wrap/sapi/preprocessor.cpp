@@ -5,6 +5,8 @@
 #include <sapi/own_markup.h>
 #include <sapi/platform/unicode.h>
 
+#include <base/string/roman_numeral.h>
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -14,6 +16,8 @@ namespace sapi {
 namespace {
 
 constexpr std::size_t kShortestSpelledWord = 2;
+// The Roman numerals of one letter that are read as numerals.
+constexpr std::wstring_view kOneLetterRomanNumerals = L"IVX";
 
 }
 
@@ -41,7 +45,9 @@ void Preprocessor::Process(const std::wstring& text, IPreprocessorEventSink& sin
 
     Language& language = GetLanguageSettings(m_language);
     std::wstring prepared = Normalise(trimmed, language);
+    const std::wstring written = prepared;
     language.MapChars(prepared);
+    KeepRomanNumerals(written, prepared, language);
     // A single character is said whatever it is, so every symbol is named.
     const bool singleCharacter = prepared.size() == 1;
     if (!singleCharacter)
@@ -105,8 +111,37 @@ std::wstring Preprocessor::RewriteWords(const std::wstring& text, const Language
     return rewritten;
 }
 
+bool Preprocessor::IsEngineRomanNumeral(std::wstring_view word, const Language& language)
+{
+    if (!language.EngineReadsOrdinals() || word.empty() ||
+        (word.size() == 1 && kOneLetterRomanNumerals.find(word[0]) == std::wstring_view::npos))
+        return false;
+    std::string narrow;
+    for (const wchar_t c : word)
+    {
+        if (c < L'A' || c > L'Z')
+            return false;
+        narrow.push_back(static_cast<char>(c));
+    }
+    return tts::engine::romanNumeralValue(narrow) != 0;
+}
+
+void Preprocessor::KeepRomanNumerals(std::wstring_view original, std::wstring& mapped, const Language& language)
+{
+    for (std::size_t pos = 0; pos < original.size();)
+    {
+        const auto wordEnd = std::find_if_not(original.begin() + pos, original.end(), IsWordCharacter);
+        const std::size_t length = static_cast<std::size_t>(wordEnd - original.begin()) - pos;
+        if (IsEngineRomanNumeral(original.substr(pos, length), language))
+            mapped.replace(pos, length, original.substr(pos, length));
+        pos += std::max<std::size_t>(length, 1);
+    }
+}
+
 std::wstring Preprocessor::RewriteWord(std::wstring_view word, const Language& language)
 {
+    if (IsEngineRomanNumeral(word, language))
+        return std::wstring(word);
     // Marks with no letter to stress are signs: "2+2" is "two plus two".
     if (std::all_of(word.begin(), word.end(), IsStressMark))
         return std::wstring(word);

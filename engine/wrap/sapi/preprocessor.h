@@ -13,7 +13,8 @@
 namespace sapi {
 
 // Rewrites a text collected by the engine object into words the voice can
-// say, in the current language: normalised and lower-cased, with the user
+// say, in the current language: normalised and lower-cased (but for Roman
+// numerals, which the engine reads in Russian), with the user
 // dictionary applied, words without vowels spelled out, stress marks as
 // stress markup, lone letters by their names, numbers as words and symbols
 // by their names. The result goes to the sink sentence by sentence.
@@ -54,6 +55,13 @@ private:
     static std::wstring RewriteWords(const std::wstring& text, const Language& language);
     static std::wstring RewriteWord(std::wstring_view word, const Language& language);
     static std::wstring Spell(std::wstring_view word, const Language& language);
+    // Whether a word is a Roman numeral the engine reads: well-formed, in
+    // upper case, in a language whose numbers the engine reads; of one
+    // letter only I, V or X (a lone C is more often Celsius, an initial).
+    static bool IsEngineRomanNumeral(std::wstring_view word, const Language& language);
+    // Puts back the upper case of the Roman numerals of `original` into
+    // `mapped`, its lower-cased copy.
+    static void KeepRomanNumerals(std::wstring_view original, std::wstring& mapped, const Language& language);
     static std::wstring MarkStress(std::wstring_view word);
 
     FileLog& m_log;

@@ -9,18 +9,37 @@ takes два without gender); the class words тысяча, миллион, ми
 by case and number. A form lists every case it serves, so a target with any
 case of a declined numeral finds exactly one form.
 
-The ordinals of the words that can end a number (четвёртый, сотый) are
-listed under the cardinal word by gender, number and case.
+The ordinals of the words that can end a number (четвёртый, сотый, тысячный)
+are listed under the cardinal word by gender, number and case. A number that
+ends in a class word makes one ordinal of its last group and the class word
+(двухтысячный, двадцатиоднотысячный): each number word's form of an ordinal
+without gender, number or case is the part it gives to such a word.
 
-More entries tell how a number is read in context. Prepositions (part of
-speech preposition) have two forms, the preposition itself: one lists the
-cases it governs, the other, of a cardinal, the case a number after it takes
-when the noun after the number does not show one (с 5 до 7 → с пяти до семи,
-через 2000 → через две тысячи). Nouns before which a number is an ordinal
-(год) have a form of an ordinal. Unit
-nouns (part of speech noun: процент, градус, рубль, ...) have their forms by
-gender, case and number, so that a unit word after a number agrees with it
-(50 процент → пятьдесят процентов). The forms are our own tables.
+More entries tell how a number is read in context.
+
+- Prepositions (part of speech preposition) have three forms, the preposition
+  itself: one lists the cases it governs; one, of a cardinal, the case a number
+  after it takes when the noun after the number does not show one (с 5 до 7 →
+  с пяти до семи, через 2000 → через две тысячи); one, of an ordinal, the case
+  of a year or a date after it (в 2024 г. → в 2024 году, на 1 сентября → на
+  первое).
+- Nouns before which a number is an ordinal (год, век, съезд) have a form of
+  an ordinal without case, and their own singular forms as forms of an ordinal
+  by case (в 2024 год → в 2024 году, where «год» stands for «г.»).
+- Nouns after which a Roman numeral is an ordinal (глава IV → глава четвёртая)
+  have a form of an ordinal in the nominative of the gender it takes.
+- Rulers' names (Пётр, Екатерина) have forms of an ordinal by gender and case
+  without number: a Roman numeral after one is its ordinal (Екатерине II →
+  второй).
+- The months have a form of an ordinal in the genitive, neuter: a day before
+  it is a neuter ordinal (1 марта → первого марта).
+- Words after which a date names the day (сегодня 1 марта → первое марта) have
+  a form of an ordinal in the nominative.
+- Unit nouns (part of speech noun: процент, градус, рубль, ...) have their
+  forms by gender, case and number, so that a unit word after a number agrees
+  with it (50 процент → пятьдесят процентов).
+
+The forms are our own tables.
 """
 
 import os
@@ -185,14 +204,116 @@ ORDINALS = {
     "двести": _adjective("двухсот"), "триста": _adjective("трёхсот"), "четыреста": _adjective("четырёхсот"),
     "пятьсот": _adjective("пятисот"), "шестьсот": _adjective("шестисот"), "семьсот": _adjective("семисот"),
     "восемьсот": _adjective("восьмисот"), "девятьсот": _adjective("девятисот"),
+    "тысяча": _adjective("тысячн"), "миллион": _adjective("миллионн"), "миллиард": _adjective("миллиардн"),
+    "триллион": _adjective("триллионн"),
 }
 # десятый … девятнадцатый, двадцатый, тридцатый: the cardinal without its ь.
 for _word in ("десять", "одиннадцать", "двенадцать", "тринадцать", "четырнадцать", "пятнадцать", "шестнадцать",
               "семнадцать", "восемнадцать", "девятнадцать", "двадцать", "тридцать"):
     ORDINALS[_word] = _adjective(_word[:-1])
 
-# Nouns a number before is the ordinal of (в 2024 году → двадцать четвёртом).
-ORDINAL_NOUNS = ("год",)
+# The part each number word gives to the ordinal of a number that ends in a
+# class word: its genitive (двухтысячный, пятимиллионный), but одно, сто and
+# девяносто (двадцатиоднотысячный, стотысячный).
+COMBINING = {"один": "одно", "два": "двух", "сто": "сто", "девяносто": "девяносто"}
+for _word, _forms in PLAIN.items():
+    COMBINING.setdefault(_word, next(value for value, cases in _forms if GEN in cases))
+del COMBINING["ноль"]
+
+# Nouns a number before is the ordinal of (в 2024 году → двадцать четвёртом,
+# XXI век → двадцать первый), with their singular forms by case: a noun in
+# its initial form (год, as «г.» is read) takes the ordinal's case.
+ORDINAL_NOUN_FORMS = {
+    "год": ("masculine", [("singular", _by_case("год", "года", "году", "год", "годом", "году"))]),
+    "век": ("masculine", [("singular", _by_case("век", "века", "веку", "век", "веком", "веке"))]),
+    "столетие": ("neuter", [("singular", _by_case("столетие", "столетия", "столетию", "столетие", "столетием",
+                                                  "столетии"))]),
+    "тысячелетие": ("neuter", [("singular", _by_case("тысячелетие", "тысячелетия", "тысячелетию",
+                                                     "тысячелетие", "тысячелетием", "тысячелетии"))]),
+    "съезд": ("masculine", [("singular", _by_case("съезд", "съезда", "съезду", "съезд", "съездом", "съезде"))]),
+}
+ORDINAL_NOUNS = tuple(ORDINAL_NOUN_FORMS)
+
+# Nouns after which a Roman numeral is an ordinal in the nominative of the
+# noun's gender (глава IV → глава четвёртая, том II → том второй).
+NUMBERED_NOUNS = {
+    "глава": "feminine", "том": "masculine", "часть": "feminine", "раздел": "masculine",
+    "статья": "feminine", "пункт": "masculine", "параграф": "masculine", "книга": "feminine",
+    "выпуск": "masculine", "класс": "masculine", "тип": "masculine", "акт": "masculine",
+    "сезон": "masculine", "серия": "feminine", "таблица": "feminine", "приложение": "neuter",
+}
+
+# The months in the genitive: a day number before one is a neuter ordinal.
+MONTHS = {
+    "январь": "января", "февраль": "февраля", "март": "марта", "апрель": "апреля", "май": "мая",
+    "июнь": "июня", "июль": "июля", "август": "августа", "сентябрь": "сентября",
+    "октябрь": "октября", "ноябрь": "ноября", "декабрь": "декабря",
+}
+
+
+
+def _name(nom, gen, dat, acc, ins, prep, gender="masculine"):
+    return (gender, _by_case(nom, gen, dat, acc, ins, prep))
+
+
+def _hard_name(name):
+    """A man's name ending in a hard consonant: Иван, Ивана, ..."""
+    return _name(name, name + "а", name + "у", name + "а", name + "ом", name + "е")
+
+
+def _j_name(stem):
+    """A man's name in -й: Николай, Николая, ..."""
+    return _name(stem + "й", stem + "я", stem + "ю", stem + "я", stem + "ем", stem + "е")
+
+
+def _ij_name(stem):
+    """A man's name in -ий: Василий, Василия, ..., Василии."""
+    return _name(stem + "ий", stem + "ия", stem + "ию", stem + "ия", stem + "ием", stem + "ии")
+
+
+def _a_name(stem):
+    """A woman's name in -а: Екатерина, Екатерины, ..."""
+    return _name(stem + "а", stem + "ы", stem + "е", stem + "у", stem + "ой", stem + "е", "feminine")
+
+
+def _ija_name(stem):
+    """A woman's name in -ия: Мария, Марии, ..."""
+    return _name(stem + "ия", stem + "ии", stem + "ии", stem + "ию", stem + "ией", stem + "ии", "feminine")
+
+
+# The names of rulers and popes a Roman numeral after which is their ordinal
+# (Пётр I → Пётр первый, Екатерине II → Екатерине второй), by gender and case.
+NAMES = dict(
+    [(name, _hard_name(name)) for name in (
+        "александр", "иван", "людовик", "генрих", "карл", "фридрих", "вильгельм", "эдуард", "ричард",
+        "филипп", "владислав", "ярослав", "мстислав", "святослав", "всеволод", "борис", "константин",
+        "роман", "стефан", "сигизмунд", "густав", "франциск", "иоанн", "бенедикт", "михаил", "фёдор",
+        "георг", "яков", "оттон", "казимир", "болеслав", "владимир", "олег")]
+    + [(stem + "й", _j_name(stem)) for stem in ("никола", "алексе", "андре")]
+    + [(stem + "ий", _ij_name(stem)) for stem in ("васил", "дмитр", "григор", "георг", "юр", "пи", "иннокент")]
+    + [(stem + "а", _a_name(stem)) for stem in ("екатерин", "елизавет", "анн")]
+    + [(stem + "ия", _ija_name(stem)) for stem in ("мар", "виктор")]
+    + [("пётр", _name("пётр", "петра", "петру", "петра", "петром", "петре")),
+       ("павел", _name("павел", "павла", "павлу", "павла", "павлом", "павле")),
+       ("лев", _name("лев", "льва", "льву", "льва", "львом", "льве"))])
+
+# Words after which a date names the day and stands in the nominative.
+DAY_NAMING_WORDS = ("сегодня", "завтра", "вчера", "послезавтра", "позавчера")
+
+# The case of a year or a date after a preposition where it is not the case
+# of a bare number after it (в 2024 г. → в две тысячи двадцать четвёртом году).
+ORDINAL_CASES = {"в": PREP, "во": PREP}
+
+# What the Russian reading of ordinals looks up beside the forms: the parts
+# of round ordinals, the case of a year after a preposition, the nouns that
+# number their parts, the months, rulers' names and the words after which a
+# date names the day.
+ORDINAL_CONTEXT = {
+    "combining": COMBINING, "ordinal_cases": ORDINAL_CASES, "numbered_nouns": NUMBERED_NOUNS,
+    "months": MONTHS, "names": NAMES, "day_naming_words": DAY_NAMING_WORDS,
+}
+
+
 
 
 def _masculine_noun(word):
@@ -259,14 +380,19 @@ def _add_unit(root, init_form, part_of_speech="numeral"):
 
 
 def build_document(plain=None, gendered=None, class_words=None, ordinals=None, prepositions=None,
-                   ordinal_nouns=ORDINAL_NOUNS, unit_nouns=None, ordinal_noun_forms=None, endings=None):
+                   ordinal_nouns=ORDINAL_NOUNS, unit_nouns=None, ordinal_noun_forms=None, endings=None,
+                   ordinal_context=None):
     """The word forms XML of one language's tables (the Russian ones by default).
 
     `ordinal_noun_forms` gives the forms of nouns that take an ordinal, so that
-    a language without morphology tables can read them; `endings` maps an
-    ending ("-ами") to the reading (part of speech, gender, number, cases)
-    that any word ending so has.
+    a language without morphology tables can read them, and a noun in its
+    initial form takes the ordinal's case; `endings` maps an ending ("-ами")
+    to the reading (part of speech, gender, number, cases) that any word
+    ending so has; `ordinal_context` holds the tables of ORDINAL_CONTEXT.
     """
+    context = ordinal_context or {}
+    combining = context.get("combining", {})
+    ordinal_cases = context.get("ordinal_cases")
     root = ElementTree.Element("root")
     for word, forms in (PLAIN if plain is None else plain).items():
         forms_list = _add_unit(root, word)
@@ -287,18 +413,24 @@ def build_document(plain=None, gendered=None, class_words=None, ordinals=None, p
         for gender, number, forms in genders:
             for value, cases in forms:
                 _add_form(forms_list, value, cases, gender=gender, number=number, category="ordinal")
+        if word in combining:
+            _add_form(forms_list, combining[word], [], category="ordinal")
     # A preposition's form lists the cases it governs; its form of a cardinal
-    # the case of a bare number after it.
+    # the case of a bare number after it; its form of an ordinal the case of
+    # a year or a date after it.
     for word, cases in (PREPOSITIONS if prepositions is None else prepositions).items():
         forms_list = _add_unit(root, word, "preposition")
         _add_form(forms_list, word, list(cases), category=None)
         _add_form(forms_list, word, [cases[0]])
+        if ordinal_cases is not None:
+            _add_form(forms_list, word, [ordinal_cases.get(word, cases[0])], category="ordinal")
     # An ordinal noun's form of an ordinal without a case says that it takes
     # one; its other forms, of an ordinal too, are no unit word's.
     for word in ordinal_nouns:
         forms_list = _add_unit(root, word, "noun")
         _add_form(forms_list, word, [], category="ordinal")
         _add_paradigm(forms_list, (ordinal_noun_forms or {}).get(word), "ordinal")
+    _add_ordinal_context(root, context)
     for word, paradigm in (UNIT_NOUNS if unit_nouns is None else unit_nouns).items():
         _add_paradigm(_add_unit(root, word, "noun"), paradigm, None)
     for ending, (part_of_speech, gender, number, cases) in (endings or {}).items():
@@ -306,6 +438,27 @@ def build_document(plain=None, gendered=None, class_words=None, ordinals=None, p
                   category=None)
     ElementTree.indent(root, space="  ")
     return ElementTree.ElementTree(root)
+
+
+def _add_ordinal_context(root, context):
+    """The nouns that number their parts, the months, the names and the words that name a date's day."""
+    for word, gender in context.get("numbered_nouns", {}).items():
+        _add_form(_add_unit(root, word, "noun"), word, [NOM], gender=gender, category="ordinal")
+    for word, genitive in context.get("months", {}).items():
+        _add_form(_add_unit(root, word, "noun"), genitive, [GEN], gender="neuter", category="ordinal")
+    # A name's forms of an ordinal without number: a Roman numeral after one
+    # is its ordinal, in its gender and case.
+    for word, (gender, forms) in context.get("names", {}).items():
+        forms_list = _add_unit(root, word, "noun")
+        for value, cases in forms:
+            _add_form(forms_list, value, cases, gender=gender, category="ordinal")
+    for word in context.get("day_naming_words", ()):
+        _add_form(_add_unit(root, word, "adverb"), word, [NOM], gender="neuter", category="ordinal")
+
+
+def build_russian_document():
+    """The Russian word forms XML with everything the reading of ordinals looks up."""
+    return build_document(ordinal_noun_forms=ORDINAL_NOUN_FORMS, ordinal_context=ORDINAL_CONTEXT)
 
 
 def _add_paradigm(forms_list, paradigm, category):
@@ -328,7 +481,7 @@ def write(document, *path):
 
 
 def main():
-    write(build_document(), "dictionaries", "morphology", "word_forms_dict.xml")
+    write(build_russian_document(), "dictionaries", "morphology", "word_forms_dict.xml")
 
 
 if __name__ == "__main__":

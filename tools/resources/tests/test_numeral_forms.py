@@ -40,7 +40,7 @@ def find_form(units, word, case, gender=None, number=None, part_of_speech="numer
             continue
         for form in forms:
             if (form["gender"], form["numeralCategory"], form["number"]) == (gender, category, number) \
-                    and case in form["cases"]:
+                    and (case in form["cases"] if case else not form["cases"]):
                 return form["value"]
     return None
 
@@ -57,7 +57,7 @@ def assert_committed(test, document, file_name):
 class NumeralFormsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.units = load_units(numeral_forms.build_document())
+        cls.units = load_units(numeral_forms.build_russian_document())
 
     def test_every_target_of_the_number_reader_has_a_form(self):
         targets = [(word, None, None) for word in NUMBER_WORDS if word not in ("один", "два")]
@@ -119,6 +119,52 @@ class NumeralFormsTest(unittest.TestCase):
                 self.assertIsNotNone(find_form(self.units, word, "nominative", "masculine", "singular",
                                                category="ordinal"))
 
+    def test_ordinals_of_round_numbers_are_made_of_parts(self):
+        parts = (("два", "двух"), ("один", "одно"), ("сто", "сто"), ("девяносто", "девяносто"),
+                 ("сорок", "сорока"), ("триста", "трёхсот"), ("пятнадцать", "пятнадцати"))
+        for word, part in parts:
+            with self.subTest(word=word):
+                self.assertEqual(find_form(self.units, word, None, category="ordinal"), part)
+        for word in CLASS_WORDS:
+            with self.subTest(word=word):
+                self.assertIsNotNone(find_form(self.units, word, "prepositional", "neuter", "singular",
+                                               category="ordinal"))
+        self.assertEqual(find_form(self.units, "тысяча", "prepositional", "masculine", "singular",
+                                   category="ordinal"), "тысячном")
+
+    def test_what_makes_a_number_an_ordinal(self):
+        # A noun that takes an ordinal, with its own forms by case.
+        self.assertEqual(find_form(self.units, "год", None, part_of_speech="noun", category="ordinal"), "год")
+        self.assertEqual(find_form(self.units, "год", "prepositional", "masculine", "singular", "noun", "ordinal"),
+                         "году")
+        self.assertEqual(find_form(self.units, "столетие", "prepositional", "neuter", "singular", "noun",
+                                   "ordinal"), "столетии")
+        # A month in the genitive, before which a day is neuter.
+        for month, genitive in numeral_forms.MONTHS.items():
+            with self.subTest(month=month):
+                self.assertEqual(find_form(self.units, month, "genitive", "neuter", part_of_speech="noun",
+                                           category="ordinal"), genitive)
+        # A noun that numbers its parts, in its gender.
+        self.assertEqual(find_form(self.units, "глава", "nominative", "feminine", part_of_speech="noun",
+                                   category="ordinal"), "глава")
+        # A ruler's name, by case.
+        self.assertEqual(find_form(self.units, "пётр", "genitive", "masculine", part_of_speech="noun",
+                                   category="ordinal"), "петра")
+        self.assertEqual(find_form(self.units, "екатерина", "dative", "feminine", part_of_speech="noun",
+                                   category="ordinal"), "екатерине")
+        self.assertEqual(find_form(self.units, "мария", "instrumental", "feminine", part_of_speech="noun",
+                                   category="ordinal"), "марией")
+        # A word after which a date names the day.
+        self.assertEqual(find_form(self.units, "сегодня", "nominative", "neuter", part_of_speech="adverb",
+                                   category="ordinal"), "сегодня")
+
+    def test_a_preposition_tells_the_case_of_a_year_after_it(self):
+        for word, case in (("в", "prepositional"), ("на", "accusative"), ("с", "genitive"), ("к", "dative")):
+            with self.subTest(word=word):
+                found = [c for c in CASES if find_form(self.units, word, c, part_of_speech="preposition",
+                                                       category="ordinal")]
+                self.assertEqual(found, [case])
+
     def test_unit_nouns_have_every_case_in_both_numbers(self):
         units = [(word, gender) for word, (gender, _) in numeral_forms.UNIT_NOUNS.items()]
         for word, gender in units:
@@ -133,7 +179,7 @@ class NumeralFormsTest(unittest.TestCase):
             self.assertEqual(find_form(self.units, word, case, gender, number, "noun", None), value)
 
     def test_committed_file_is_the_generated_one(self):
-        assert_committed(self, numeral_forms.build_document(), "word_forms_dict.xml")
+        assert_committed(self, numeral_forms.build_russian_document(), "word_forms_dict.xml")
 
 
 if __name__ == "__main__":

@@ -74,7 +74,8 @@ TEST(RussianReadingTest, CardinalsTakeTheCaseTheirContextRequires)
         {"для 2 книг", "для двух книг", kBothPaths},
         {"с 5 до 7", "с пяти до семи", kBothPaths},
         {"через 2000 лет", "через две тысячи лет", kBothPaths},
-        {"через 1000 лет", "через одну тысячу лет", kBothPaths},
+        {"через 1000 лет", "через тысячу лет", kBothPaths},
+        {"к 1000", "к тысяче", kBothPaths},
         {"по 3 яблока", "по три яблока", kBothPaths},
         {"при 1 условии", "при одном условии", kBothPaths},
         {"к 5000 рублям", "к пяти тысячам рублям", kBothPaths},
@@ -90,7 +91,7 @@ TEST(RussianReadingTest, NumberTakesTheGenderOfItsNoun)
         {"1 книга", "одна книга", kBothPaths},
         {"2 окна", "два окна", kBothPaths},
         {"22 девушки", "двадцать две девушки", kBothPaths},
-        {"1001 ночь", "одна тысяча одна ночь", kBothPaths},
+        {"1001 ночь", "тысяча одна ночь", kBothPaths},
         {"2 стола", "два стола", kBothPaths},
     });
 }
@@ -118,15 +119,107 @@ TEST(RussianReadingTest, YearsAreOrdinalsInTheCaseOfTheirNoun)
         {"2024 год", "две тысячи двадцать четвёртый год", kBothPaths},
         {"с 2020 года", "с две тысячи двадцатого года", kBothPaths},
         {"к 2025 году", "к две тысячи двадцать пятому году", kBothPaths},
-        {"в 1999 году", "в одна тысяча девятьсот девяносто девятом году", kBothPaths},
+        {"в 1999 году", "в тысяча девятьсот девяносто девятом году", kBothPaths},
+        {"1995 год", "тысяча девятьсот девяносто пятый год", kBothPaths},
         {"в 5 году", "в пятом году", kBothPaths},
         // A noun that agrees with the number as a count is counted, unless
         // thousands make the number a year.
         {"21 год назад", "двадцать один год назад", kBothPaths},
         {"через 3 года", "через три года", kBothPaths},
         {"2021 года", "две тысячи двадцать первого года", kBothPaths},
-        // No ordinal of a class word here: the cardinal stays.
-        {"в 2000 году", "в две тысячи году", kBothPaths},
+        // A noun in its initial form («г.» read as «год») takes the case the
+        // preposition gives a year.
+        {"в 2024 год", "в две тысячи двадцать четвёртом году", kBothPaths},
+        {"на 2024 год", "на две тысячи двадцать четвёртый год", kBothPaths},
+        {"с 2020 год", "с две тысячи двадцатого года", kBothPaths},
+        {"в 21 год", "в двадцать один год", kBothPaths},
+    });
+}
+
+TEST(RussianReadingTest, RoundNumbersMakeOneOrdinalWithTheirClassWord)
+{
+    expectReadings("ru", {
+        {"в 2000 году", "в двухтысячном году", kBothPaths},
+        {"1900 год", "тысяча девятисотый год", kBothPaths},
+        {"к 2000 году", "к двухтысячному году", kBothPaths},
+        {"в 21000 году", "в двадцатиоднотысячном году", kBothPaths},
+        {"1000-й", "тысячный", kBothPaths},
+        {"2000000-й", "двухмиллионный", kBothPaths},
+        {"1000000-й", "миллионный", kBothPaths},
+        {"2100000-й", "два миллиона стотысячный", kBothPaths},
+    });
+}
+
+TEST(RussianReadingTest, DatesAreNeuterOrdinalsBeforeTheirMonth)
+{
+    expectReadings("ru", {
+        // The preposition before the day gives its case.
+        {"с 1 марта", "с первого марта", kBothPaths},
+        {"к 5 мая", "к пятому мая", kBothPaths},
+        {"до 31 декабря", "до тридцать первого декабря", kBothPaths},
+        {"на 1 сентября", "на первое сентября", kBothPaths},
+        {"по 3 июня", "по третье июня", kBothPaths},
+        // A date as a time adverbial is in the genitive; one that names the
+        // day is in the nominative.
+        {"Встреча 1 марта.", "встреча первого марта", kBothPaths},
+        {"Встреча в 10, 12 апреля", "встреча в десять двенадцатого апреля", kBothPaths},
+        {"Сегодня 1 марта", "сегодня первое марта", kBothPaths},
+        {"1 мая — праздник", "первое мая праздник", kBothPaths},
+        {"1 мая мы отдыхали", "первого мая мы отдыхали", kBothPaths},
+        // The year after a date is a genitive ordinal, and its noun agrees.
+        {"1 марта 2025 года", "первого марта две тысячи двадцать пятого года", kBothPaths},
+        {"1 марта 2025 год", "первого марта две тысячи двадцать пятого года", kBothPaths},
+        {"1 марта 2025", "первого марта две тысячи двадцать пятого", kBothPaths},
+        {"к 1 января 2000 года", "к первому января двухтысячного года", kBothPaths},
+        // A small number after a month is no year; a month not in the
+        // genitive makes no date.
+        {"5 мая 25 человек", "пятого мая двадцать пять человек", kBothPaths},
+        {"в марте 5 дней", "в марте пять дней", kBothPaths},
+    });
+}
+
+TEST(RussianReadingTest, WrittenOrdinalsTakeTheFormTheirEndingAndContextGive)
+{
+    expectReadings("ru", {
+        {"5-й дом", "пятый дом", kBothPaths},
+        {"на 5-й улице", "на пятой улице", kBothPaths},
+        {"2-я глава", "вторая глава", kBothPaths},
+        {"3-е место", "третье место", kBothPaths},
+        {"до 10-го", "до десятого", kBothPaths},
+        {"в 21-м веке", "в двадцать первом веке", kBothPaths},
+        {"за 21-м столом", "за двадцать первым столом", kBothPaths},
+        {"к 7-му", "к седьмому", kBothPaths},
+        {"к 5-му числу", "к пятому числу", kBothPaths},
+        {"со 2-ми", "со вторыми", kBothPaths},
+        {"100-й", "сотый", kBothPaths},
+        {"10-е мая", "десятое мая", kBothPaths},
+        // Decades: the plural.
+        {"в 90-х годах", "в девяностых годах", kBothPaths},
+        {"1990-е", "тысяча девятьсот девяностые", kBothPaths},
+        {"в 1990-х", "в тысяча девятьсот девяностых", kBothPaths},
+        {"90-е годы", "девяностые годы", kBothPaths},
+    });
+}
+
+TEST(RussianReadingTest, RomanNumeralsAreOrdinalsWhereTheirContextAsks)
+{
+    expectReadings("ru", {
+        // Before a noun that takes an ordinal, in its case.
+        {"XXI век", "двадцать первый век", kBothPaths},
+        {"в XIX веке", "в девятнадцатом веке", kBothPaths},
+        {"XX столетие", "двадцатое столетие", kBothPaths},
+        // After a noun that numbers its parts, in its gender and case.
+        {"глава IV", "глава четвёртая", kBothPaths},
+        {"том II", "том второй", kBothPaths},
+        {"в главе XII", "в главе двенадцатой", kBothPaths},
+        {"в томе II", "в томе втором", kBothPaths},
+        // After a name, in its gender and case.
+        {"Пётр I", "пётр первый", kBothPaths},
+        {"Екатерине II", "екатерине второй", kBothPaths},
+        {"при Людовике XIV", "при людовике четырнадцатом", kBothPaths},
+        // Elsewhere the letters are said.
+        {"MIX", "эм ай экс", kBothPaths},
+        {"LCD", "эл си ди", kBothPaths},
     });
 }
 

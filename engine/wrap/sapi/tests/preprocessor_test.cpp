@@ -34,6 +34,12 @@ public:
     std::size_t refuseAt = 0;
 };
 
+struct Case
+{
+    std::wstring text;
+    std::vector<std::string> sentences;
+};
+
 class PreprocessorTest : public ::testing::Test
 {
 protected:
@@ -47,6 +53,12 @@ protected:
     }
 
     std::vector<std::string> process(const std::string& text) { return process(platform::Utf8ToWide(text)); }
+
+    void expectSentences(const std::vector<Case>& cases)
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(process(c.text), c.sentences) << platform::WideToUtf8(c.text);
+    }
 
     // Writes `text` as the language file `name` (such as "ru/conf.txt")
     // and configures the preprocessor from the directory.
@@ -64,17 +76,11 @@ protected:
     Preprocessor preprocessor;
 };
 
-struct Case
-{
-    std::wstring text;
-    std::vector<std::string> sentences;
-};
-
 }
 
 TEST_F(PreprocessorTest, RussianTexts)
 {
-    const Case cases[] = {
+    expectSentences({
         // A single character: a letter by its name, a symbol by its name at
         // every punctuation mode.
         {L"А", {"а"}},
@@ -130,15 +136,34 @@ TEST_F(PreprocessorTest, RussianTexts)
         // Blanks of every kind separate words.
         {L" \t\r\nдом\u00a0и\u202fсад \n", {"дом и сад"}},
         {std::wstring(L"дом\0сад", 7), {"дом сад"}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(process(c.text), c.sentences) << platform::WideToUtf8(c.text);
+    });
+}
+
+// The engine reads Russian Roman numerals where their context makes them
+// ordinals: they reach it in upper case and unspelled; nothing else changes.
+TEST_F(PreprocessorTest, RussianRomanNumeralsReachTheEngineAsWritten)
+{
+    expectSentences({
+        {L"XXI век", {"XXI век"}},
+        {L"Пётр I", {"пётр I"}},
+        {L"XX", {"XX"}},
+        {L"Глава IV. Дом", {"глава IV.", "дом"}},
+        {L"Ⅻ", {"XII"}},
+        // Not well-formed, in lower case, or a lone letter other than I, V, X.
+        {L"XIIII", {"ксииии"}},
+        {L"xxi", {"кскси"}},
+        {L"5 C", {"5 цэ"}},
+        // The ending of a written ordinal goes to the engine with its number.
+        {L"5-й и 90-х", {"5-й и 90-х"}},
+    });
+    preprocessor.SetLanguage(Engine::kBelarusian);
+    EXPECT_EQ(process(L"XXI"), std::vector<std::string>{"ксксі"});
 }
 
 TEST_F(PreprocessorTest, BelarusianTexts)
 {
     preprocessor.SetLanguage(Engine::kBelarusian);
-    const Case cases[] = {
+    expectSentences({
         {L"и", {"и рускае"}},
         {L"Ў", {"у нескладовае"}},
         {L"ФСБ", {"эф эс бэ"}},
@@ -150,9 +175,7 @@ TEST_F(PreprocessorTest, BelarusianTexts)
         {L"\u0662\u0665", {"дваццаць  пяць"}},
         {L"№ 7", {"нумар  7"}},
         {L"?", {"пытальнік?"}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(process(c.text), c.sentences) << platform::WideToUtf8(c.text);
+    });
 }
 
 TEST_F(PreprocessorTest, PunctuationModeNamesSymbolsUpToItsLevel)

@@ -44,6 +44,8 @@ const Entry* table<UnitCategory>()
     static const Entry entries[] = {
         {"*", UC_UNDEFINED},
         {"Numeral", UC_NUMERAL},
+        {"OrdinalNumeral", UC_ORDINAL_NUMERAL},
+        {"RomanNumeral", UC_ROMAN_NUMERAL},
         {nullptr, UC_COUNT},
     };
     return entries;

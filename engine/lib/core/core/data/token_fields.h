@@ -43,7 +43,13 @@ enum UnitCategory
 {
     UC_UNDEFINED = 1,
     UC_NUMERAL = 2,
-    UC_COUNT = 3
+    // A number written with the ending of an ordinal (5-й, 10-го): the unit
+    // holds the number's words and, last, the ending as written.
+    UC_ORDINAL_NUMERAL = 3,
+    // A Roman numeral (XXI, IV): the unit holds the number's words and,
+    // last, the numeral as written.
+    UC_ROMAN_NUMERAL = 4,
+    UC_COUNT = 5
 };
 
 // How a word is written: all lower case, all upper case, or capitalised.

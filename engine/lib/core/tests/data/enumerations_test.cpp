@@ -93,7 +93,7 @@ TEST_F(EnumerationTablesTest, TokenFieldEnumerations)
         numbered(1, {"*", "TargetLangLetter", "EnglishLetter", "Number", "Stop", "Whitespace", "SpecialSign"}), 8);
     expectTable<PunctuationMarkCategory>(
         "PunctuationMarkCategory", numbered(1, {"*", ".", "?", "!", "...", ":", ";", ",", "-", "(", ")"}), 12);
-    expectTable<UnitCategory>("UnitCategory", numbered(1, {"*", "Numeral"}), 3);
+    expectTable<UnitCategory>("UnitCategory", numbered(1, {"*", "Numeral", "OrdinalNumeral", "RomanNumeral"}), 5);
     expectTable<LetterCase>("LetterCase", numbered(0, {"*", "Lower", "Upper", "StartsWithCapital"}), 4);
     expectTable<ContourType>("ContourType", numbered(0, {"*", "1", "2", "3", "4"}), 5);
     expectTable<PauseType>("PauseType",
@@ -163,7 +163,7 @@ TEST_F(EnumerationTablesTest, UnknownNamesFailOrGiveTheEndValue)
     const Case cases[] = {
         {"TokenType \"text\"", [](bool& isOk) -> int { return enumeration::fromString<TokenType>("text", isOk); }, 33},
         {"ContourType \"7\"", [](bool& isOk) -> int { return enumeration::fromString<ContourType>("7", isOk); }, 5},
-        {"UnitCategory \"numeral\"", [](bool& isOk) -> int { return enumeration::fromString<UnitCategory>("numeral", isOk); }, 3},
+        {"UnitCategory \"numeral\"", [](bool& isOk) -> int { return enumeration::fromString<UnitCategory>("numeral", isOk); }, 5},
         {"Infinitive \"Infinitive\"", [](bool& isOk) -> int { return enumeration::fromString<Infinitive>("Infinitive", isOk); }, 4},
         {"Phoneme \"AA\"", [](bool& isOk) -> int { return enumeration::fromString<Phoneme>("AA", isOk); }, 58},
     };

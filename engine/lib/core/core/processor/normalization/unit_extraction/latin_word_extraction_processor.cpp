@@ -7,33 +7,10 @@
 #include <core/data/token_list.h>
 #include <core/data/token_rt.h>
 #include <core/data/tools/token_walk.h>
+#include <core/processor/normalization/unit_extraction/tools/latin_letters.h>
 #include <core/tools/parameters.h>
 
-#include <iterator>
-
 namespace tts { namespace engine {
-
-namespace {
-
-// The Russian names of the English letters a to z, for both cases.
-const char* const kLetterNames[] = {
-    "эй", "би", "си", "ди", "и",  "эф", "джи", "эйч", "ай", "джей", "кей", "эл",      "эм",
-    "эн", "оу", "пи", "кью", "ар", "эс", "ти", "ю",   "ви", "дабэлъю", "экс", "вай", "зэд",
-};
-
-const char* findInAlphabet(CodePoint letter, CodePoint first)
-{
-    return letter >= first && letter - first < std::size(kLetterNames) ? kLetterNames[letter - first] : nullptr;
-}
-
-// The lower-case letters are tried first, then the upper-case ones.
-const char* letterName(CodePoint letter)
-{
-    const char* name = findInAlphabet(letter, 'a');
-    return name ? name : findInAlphabet(letter, 'A');
-}
-
-}
 
 LatinWordExtractionProcessor::LatinWordExtractionProcessor(AllocatorBase& allocator, ResourceManager&,
                                                            const DataBranch& parameters, const char* name)
@@ -58,7 +35,7 @@ void LatinWordExtractionProcessor::run(TokenList& list)
             for (String::CharIterator it = value.charBegin(); it != value.charEnd();)
             {
                 const CodePoint c = *it;
-                if (const char* name = letterName(c))
+                if (const char* name = latin_letters::letterName(c))
                 {
                     list.addBefore(fragment, token::make<WordToken>(allocator(), String(name, allocator())));
                     isAnyNamed = true;

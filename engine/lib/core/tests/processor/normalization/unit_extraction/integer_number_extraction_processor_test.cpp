@@ -43,6 +43,45 @@ TEST_F(IntegerNumberExtractionProcessorTest, NumberFragmentsBecomeNumeralUnitsAt
     EXPECT_STREQ(form.c_str(), "part_of_speech=numeral, case=nominative, gender=feminine, numeral_category=cardinal");
 }
 
+// What the declining reads besides the number goes last into the unit: the
+// ending of a written ordinal, a Roman numeral as written.
+TEST_F(IntegerNumberExtractionProcessorTest, WrittenOrdinalsAndRomanNumeralsKeepWhatIsWrittenLastInTheirUnit)
+{
+    position(0);
+    fragment("5", SC_NUMBER);
+    position(1);
+    fragment("-", SC_SPECIAL_SIGN);
+    position(2);
+    fragment("го", SC_TARGET_LANG_LETTER);
+    position(4);
+    fragment(" ", SC_WHITESPACE);
+    position(5);
+    fragment("XIV", SC_ENGLISH_LETTER);
+    position(8);
+    fragment(" ", SC_WHITESPACE);
+    // Not an ending: too long, or not after a hyphen; not a Roman numeral.
+    position(9);
+    fragment("7", SC_NUMBER);
+    position(10);
+    fragment("-", SC_SPECIAL_SIGN);
+    position(11);
+    fragment("ками", SC_TARGET_LANG_LETTER);
+    position(15);
+    fragment("IIII", SC_ENGLISH_LETTER);
+    position(19);
+    fragment("2", SC_NUMBER);
+    position(20);
+    fragment("+", SC_SPECIAL_SIGN);
+    position(21);
+    fragment("й", SC_TARGET_LANG_LETTER);
+    makeProcessor<IntegerNumberExtractionProcessor>()->run(list);
+    EXPECT_EQ(dump(), "UnitStart(OrdinalNumeral) @0 пять @0 го UnitEnd @4 Fragment( ,Whitespace) "
+                      "UnitStart(RomanNumeral) @5 четырнадцать @5 XIV UnitEnd @8 Fragment( ,Whitespace) "
+                      "UnitStart(Numeral) @9 семь UnitEnd @10 Fragment(-,SpecialSign) @11 Fragment(ками,TargetLangLetter) "
+                      "@15 Fragment(IIII,EnglishLetter) UnitStart(Numeral) @19 два UnitEnd @20 Fragment(+,SpecialSign) "
+                      "@21 Fragment(й,TargetLangLetter)");
+}
+
 // Numbers are read only in Russian; the default language is Russian.
 // Russian and Belarusian numbers are read, their words named alike (the
 // Belarusian word forms data says them in Belarusian); English has no words.

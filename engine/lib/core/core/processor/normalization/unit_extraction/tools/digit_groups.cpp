@@ -8,16 +8,6 @@ namespace {
 
 const std::size_t kGroupSize = 3;
 
-// The fragment right after `token`, past positions only: a group joins its
-// number only when nothing else (a tag, say) stands between them.
-TokenPtr<FragmentToken> nextFragment(const TokenList& list, const TokenList::Ptr& token)
-{
-    TokenList::Ptr next = list.findR(TokenBase::mask(), token, nullptr, nullptr);
-    while (next && next->type() == TT_POSITION)
-        next = list.findR(TokenBase::mask(), next, nullptr, nullptr);
-    return next && next->type() == TT_FRAGMENT ? tokenCast<FragmentToken>(next) : TokenPtr<FragmentToken>();
-}
-
 bool isGroupBlank(const TokenPtr<FragmentToken>& fragment)
 {
     return fragment && fragment->getValue() == " ";
@@ -47,6 +37,15 @@ String joinDigitGroups(AllocatorBase& allocator, TokenList& list, const TokenPtr
         list.removeAll<TokenBase>(first, group);
         list.removeR<TokenBase>(group);
     }
+}
+
+// A group joins its number only when nothing else stands between them.
+TokenPtr<FragmentToken> nextFragment(const TokenList& list, const TokenList::Ptr& token)
+{
+    TokenList::Ptr next = list.findR(TokenBase::mask(), token, nullptr, nullptr);
+    while (next && next->type() == TT_POSITION)
+        next = list.findR(TokenBase::mask(), next, nullptr, nullptr);
+    return next && next->type() == TT_FRAGMENT ? tokenCast<FragmentToken>(next) : TokenPtr<FragmentToken>();
 }
 
 } } }

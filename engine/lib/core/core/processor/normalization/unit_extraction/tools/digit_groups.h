@@ -20,6 +20,10 @@ namespace number_tools {
 // no such number gives its own digits.
 String joinDigitGroups(AllocatorBase& allocator, TokenList& list, const TokenPtr<FragmentToken>& first);
 
+// The fragment right after `token`, past positions only (null when another
+// token, a tag say, stands between them): what is written right after it.
+TokenPtr<FragmentToken> nextFragment(const TokenList& list, const TokenList::Ptr& token);
+
 }
 
 } }

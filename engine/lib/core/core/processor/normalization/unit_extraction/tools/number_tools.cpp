@@ -180,7 +180,10 @@ bool readByClasses(AllocatorBase& allocator, std::string_view number, TtsLang la
             out.push_back(makeNumeral(allocator, words[i], GENDER_UNDEFINED));
         const char* last = words.back();
         const Gender classGender = index == kThousands ? GENDER_FEMININE : GENDER_MASCULINE;
-        out.push_back(makeNumeral(allocator, last, isGendered(last) ? classGender : GENDER_UNDEFINED));
+        // One thousand at the head of a Russian number is «тысяча» alone
+        // (1995 → тысяча девятьсот девяносто пять).
+        if (!(lang == TL_RU && index == kThousands && begin == 0 && group == "1"))
+            out.push_back(makeNumeral(allocator, last, isGendered(last) ? classGender : GENDER_UNDEFINED));
         if (index > 0)
             out.push_back(makeNumeral(allocator, kClassWords[index], classGender, agreementOf(group, lang)));
     }
@@ -216,6 +219,27 @@ bool isAfterOne(const Agreement& agreement)
 bool isThousandsWord(const String& word)
 {
     return word == kClassWords[kThousands];
+}
+
+bool hasThousands(const TokenList& list, const TokenList::Ptr& start, const TokenList::Ptr& end)
+{
+    for (TokenPtr<WordToken> word = list.findR<WordToken>(TokenList::Ptr(), start, end); word;
+         word = list.findR<WordToken>(word, start, end))
+        if (isThousandsWord(word->getValue()))
+            return true;
+    return false;
+}
+
+bool isRound(const String& lastWord)
+{
+    const char* digits = findDigits(lastWord);
+    return !digits || (std::strlen(digits) > 1 && digits[std::strlen(digits) - 1] == '0');
+}
+
+bool isOne(const String& word)
+{
+    const char* digits = findDigits(word);
+    return digits && std::strcmp(digits, "1") == 0;
 }
 
 Agreement governedAgreement(const Agreement& agreement, Case governed)

@@ -3,6 +3,7 @@
 #include <base/tts_lang.h>
 #include <core/data/data/word_form_enums.h>
 #include <core/data/token/word_token.h>
+#include <core/data/token_list.h>
 #include <core/data/token_ptr.h>
 
 #include <vector>
@@ -49,6 +50,17 @@ bool isAfterOne(const Agreement& agreement);
 
 // The class word of the thousands (тысяча), in its initial form.
 bool isThousandsWord(const String& word);
+
+// Whether a number's words between `start` and `end` have thousands: a year
+// rather than a count.
+bool hasThousands(const TokenList& list, const TokenList::Ptr& start, const TokenList::Ptr& end);
+
+// Whether a number's last word (in its initial form) ends a round number:
+// a tens or hundreds word or a class word (1990, 2000), not 1 to 19.
+bool isRound(const String& lastWord);
+
+// Whether a number word (in its initial form) is один.
+bool isOne(const String& word);
 
 // How a word agreeing with a count as `agreement` says (the nominative
 // singular after one, else a genitive) reads when the whole numeral stands in

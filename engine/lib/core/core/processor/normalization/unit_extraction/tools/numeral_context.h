@@ -31,6 +31,9 @@ struct NumeralContext
     // The noun that takes an ordinal also agrees with the number as a count
     // (21 год, 3 года): the number may count it.
     bool countFits = false;
+    // The noun that takes the ordinal, written in its initial form (год, as
+    // «г.» is read): it shows no case and takes the ordinal's.
+    TokenPtr<WordToken> ordinalNoun;
     // A unit word right after the number, in its initial form, which takes
     // the number's agreement (процент, градус, рубль): the word forms
     // dictionary knows it as a noun. Null when there is none.
@@ -58,12 +61,47 @@ public:
                         const TokenPtr<UnitEndToken>& end, const number_tools::Agreement& count,
                         bool ordinals = true) const;
 
+    // The context of a Roman numeral unit: an ordinal only before a noun that
+    // takes one (XXI век, in the noun's case), after a noun that numbers its
+    // parts (глава IV, в главе IV: in the noun's gender and case) and after a
+    // name the word forms dictionary knows (Екатерине II, in the name's gender
+    // and case).
+    NumeralContext readRoman(const TokenList& list, const TokenPtr<UnitStartToken>& start,
+                             const TokenPtr<UnitEndToken>& end, const number_tools::Agreement& count) const;
+
 private:
-    // What the word right before the unit governs, when it is a preposition:
-    // the bits of its cases and the case of a bare number after it.
-    void readPreposition(const TokenList& list, const TokenPtr<UnitStartToken>& start, unsigned& cases,
-                         Case& numberCase) const;
-    void findReadings(const String& word, std::vector<WordForm>& readings) const;
+    // What the word right before a unit governs, when it is a preposition.
+    struct Preposition
+    {
+        // The bits of its cases; all when there is no preposition.
+        unsigned cases = ~0u;
+        // The case of a bare number after it.
+        Case numberCase = CASE_UNDEFINED;
+        // The case of a year or a date after it.
+        Case ordinalCase = CASE_UNDEFINED;
+    };
+
+    Preposition readPreposition(const TokenList& list, const TokenPtr<UnitStartToken>& start) const;
+    // A day before a month in the genitive (1 марта) is a neuter ordinal, in
+    // the case the preposition before it gives a date, else in the
+    // nominative where it names the day, else in the genitive; a year right
+    // after such a month (марта 2025) is a genitive ordinal. False when the
+    // unit is neither.
+    bool readDate(const TokenList& list, const TokenPtr<UnitStartToken>& start, const TokenPtr<UnitEndToken>& end,
+                  const Preposition& preposition, NumeralContext& context) const;
+    // The date names the day: a word that says so (сегодня) stands right
+    // before it, or it opens the sentence and a dash follows its month.
+    bool namesDay(const TokenList& list, const TokenPtr<UnitStartToken>& start,
+                  const TokenPtr<WordToken>& month) const;
+    bool isMonth(const TokenList::Ptr& token) const;
+    // After a noun that numbers its parts (глава IV, в главе IV) a Roman
+    // numeral is the ordinal of the noun's gender (from the data) in its
+    // case; false, and the context empty, when the word is no such noun.
+    bool readNumberedNoun(const WordToken& word, NumeralContext& context) const;
+    // The word's own readings, else the morphology's, else those the word
+    // forms data gives (the forms it lists and the endings that show a case
+    // or a gender).
+    void readingsOf(const WordToken& word, std::vector<WordForm>& readings) const;
     bool takesOrdinal(const String& noun) const;
     // The gender of a noun the word forms dictionary lists, when the word is
     // its nominative singular.

@@ -73,8 +73,10 @@ TEST_F(NumberToolsTest, ReadsNumbersByClassesOfThreeDigits)
         {"105", "сто пять"},
         {"110", "сто десять"},
         {"999", "девятьсот девяносто девять"},
-        {"1000", "один/f тысяча/f.nom.sg"},
-        {"1001", "один/f тысяча/f.nom.sg один/m"},
+        // One thousand at the head of a number is the class word alone.
+        {"1000", "тысяча/f.nom.sg"},
+        {"1001", "тысяча/f.nom.sg один/m"},
+        {"1001000", "один/m миллион/m.nom.sg один/f тысяча/f.nom.sg"},
         {"2021", "два/f тысяча/f.gen.sg двадцать один/m"},
         {"5000", "пять тысяча/f.gen.pl"},
         {"11000", "одиннадцать тысяча/f.gen.pl"},
@@ -210,11 +212,11 @@ TEST_F(NumberToolsTest, GovernedCaseKeepsTheCountsGenitivesOnlyInTheAccusative)
     } cases[] = {
         {few, CASE_UNDEFINED, few},
         {one, CASE_NOMINATIVE, one},
-        // через 1000 лет: одну тысячу; через 2000 лет: две тысячи; через 5000: пять тысяч.
+        // через 1000 лет: тысячу; через 2000 лет: две тысячи; через 5000: пять тысяч.
         {one, CASE_ACCUSATIVE, {CASE_ACCUSATIVE, NUMBER_SINGULAR}},
         {few, CASE_ACCUSATIVE, few},
         {many, CASE_ACCUSATIVE, many},
-        // к 1000: одной тысяче; к 2000: двум тысячам; с 5000: пятью тысячами.
+        // к 1000: тысяче; к 2000: двум тысячам; с 5000: пятью тысячами.
         {one, CASE_DATIVE, {CASE_DATIVE, NUMBER_SINGULAR}},
         {few, CASE_DATIVE, {CASE_DATIVE, NUMBER_PLURAL}},
         {many, CASE_INSTRUMENTAL, {CASE_INSTRUMENTAL, NUMBER_PLURAL}},
