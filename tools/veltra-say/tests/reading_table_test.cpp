@@ -17,7 +17,7 @@ enum Paths
 {
     // The engine reads the number through either path.
     kBothPaths,
-    // The front-end's reading of a symbol (%, °) comes first.
+    // The front-end's reading of a symbol (%, °) or a Latin word comes first.
     kEngineObjectOnly
 };
 
@@ -219,7 +219,8 @@ TEST(RussianReadingTest, RomanNumeralsAreOrdinalsWhereTheirContextAsks)
         {"при Людовике XIV", "при людовике четырнадцатом", kBothPaths},
         // Elsewhere the letters are said.
         {"MIX", "эм ай экс", kBothPaths},
-        {"LCD", "эл си ди", kBothPaths},
+        // Not a Roman numeral: the front-end reads it as before.
+        {"LCD", "эль цэ дэ", kEngineObjectOnly},
     });
 }
 
@@ -232,13 +233,13 @@ TEST(RussianReadingTest, LargeAndLongNumbers)
         {"2021 книга", "две тысячи двадцать одна книга", kBothPaths},
         {"007", "ноль ноль семь", kBothPaths},
         // Groups of three digits after a blank belong to the number before them.
-        {"1 250 рублей", "одна тысяча двести пятьдесят рублей", kBothPaths},
+        {"1 250 рублей", "тысяча двести пятьдесят рублей", kBothPaths},
         {"12 345 678", "двенадцать миллионов триста сорок пять тысяч шестьсот семьдесят восемь", kBothPaths},
-        {"в 1 250 случаях", "в одной тысяче двухстах пятидесяти случаях", kBothPaths},
-        {"3\u202f000 и 1\u00a0000", "три тысячи и одна тысяча", kEngineObjectOnly},
+        {"в 1 250 случаях", "в тысяче двухстах пятидесяти случаях", kBothPaths},
+        {"3\u202f000 и 1\u00a0000", "три тысячи и тысяча", kEngineObjectOnly},
         {"2024 100", "две тысячи двадцать четыре сто", kBothPaths},
         {"1 2 3", "один два три", kBothPaths},
-        {"1 025", "одна тысяча двадцать пять", kBothPaths},
+        {"1 025", "тысяча двадцать пять", kBothPaths},
         // Beyond the readable range: digit by digit, nothing dropped.
         {"1234567890123456", "один два три четыре пять шесть семь восемь девять ноль один два три четыре пять шесть",
          kBothPaths},
