@@ -17,16 +17,12 @@ any plural noun or adjective after a number (з 3 сябрамі → з трым
 кніга). The forms are our own tables.
 """
 
-from importers.numeral_forms import ACC, DAT, GEN, INS, NOM, PREP, _by_case, build_document, write
+from importers.numeral_forms import ACC, DAT, GEN, INS, NOM, PREP, _by_case, _hundreds, build_document, write
 
 
 def _oblique_i(nominative, oblique, instrumental):
     """Numerals declined like пяць: one form in genitive, dative and prepositional."""
     return _by_case(nominative, oblique, oblique, nominative, instrumental, oblique)
-
-
-def _hundreds(nominative, genitive, dative, instrumental, prepositional):
-    return _by_case(nominative, genitive, dative, nominative, instrumental, prepositional)
 
 
 PLAIN = {
