@@ -1,5 +1,6 @@
 #include <sapi/preprocessor.h>
 
+#include <sapi/abbreviation_marker.h>
 #include <sapi/character_class.h>
 #include <sapi/character_loop.h>
 #include <sapi/own_markup.h>
@@ -41,9 +42,11 @@ void Preprocessor::Process(const std::wstring& text, IPreprocessorEventSink& sin
 
     Language& language = GetLanguageSettings(m_language);
     std::wstring prepared = Normalise(trimmed, language);
-    language.MapChars(prepared);
     // A single character is said whatever it is, so every symbol is named.
     const bool singleCharacter = prepared.size() == 1;
+    if (m_abbreviations && !singleCharacter)
+        prepared = MarkAbbreviations(prepared, *m_abbreviations);
+    language.MapChars(prepared);
     if (!singleCharacter)
     {
         // Own markup (bookmarks) is no text for the dictionary to change.
