@@ -35,6 +35,28 @@ abbreviation::PieceKind kindOf(const FragmentToken& fragment)
     }
 }
 
+// A full stop followed by other stops in one fragment (".," after обл.)
+// becomes a fragment of its own, so that it can go with an abbreviation. An
+// ellipsis stays whole.
+void splitFullStops(AllocatorBase& allocator, TokenList& list)
+{
+    for (TokenPtr<FragmentToken> fragment = list.findR<FragmentToken>(); fragment;
+         fragment = list.findR<FragmentToken>(fragment))
+    {
+        const String& value = fragment->getValue();
+        if (fragment->getCategory() != SC_STOP || !value.startsWith('.') || value.startsWith("..")
+            || value.charCount() == 1)
+            continue;
+        const TokenList::Ptr position = list.findL<TokenBase>(fragment);
+        const std::string_view others = value.view().substr(1);
+        const TokenPtr<FragmentToken> rest = list.addAfter(
+            fragment, token::make<FragmentToken>(allocator, String(others.data(), others.size(), allocator), SC_STOP));
+        if (position && position->type() == TT_POSITION)
+            list.addBefore(rest, token::make<PositionToken>(tokenCast<PositionToken>(position)->getValue()));
+        fragment = list.replace(fragment, token::make<FragmentToken>(allocator, String(".", allocator), SC_STOP));
+    }
+}
+
 // The fragments of a text as pieces; `lower` holds the texts they view.
 void readPieces(AllocatorBase& allocator, const TokenList& list, std::vector<TokenPtr<FragmentToken>>& fragments,
                 std::vector<String>& lower, std::vector<Piece>& pieces)
@@ -99,6 +121,7 @@ void AbbreviationExpansionProcessor::run(TokenList& list)
     std::vector<TokenPtr<FragmentToken>> fragments;
     std::vector<String> lower;
     std::vector<Piece> pieces;
+    splitFullStops(allocator(), list);
     readPieces(allocator(), list, fragments, lower, pieces);
     std::vector<std::string_view> words;
     for (std::size_t at = 0; at < pieces.size(); ++at)
