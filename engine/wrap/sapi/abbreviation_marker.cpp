@@ -1,6 +1,7 @@
 #include <sapi/abbreviation_marker.h>
 
 #include <sapi/character_class.h>
+#include <sapi/character_loop.h>
 #include <sapi/own_markup.h>
 #include <sapi/platform/unicode.h>
 #include <sapi/platform/wide_string.h>
@@ -30,7 +31,8 @@ PieceKind KindOf(wchar_t c)
     case CC_LETTER:
         return tts::engine::abbreviation::PK_LETTERS;
     case CC_DIGIT:
-        return tts::engine::abbreviation::PK_NUMBER;
+        return CharacterLoop::EngineReads(std::wstring_view(&c, 1)) ? tts::engine::abbreviation::PK_NUMBER
+                                                                     : tts::engine::abbreviation::PK_OTHER;
     case CC_SEPARATOR:
         return tts::engine::abbreviation::PK_BLANK;
     default:
