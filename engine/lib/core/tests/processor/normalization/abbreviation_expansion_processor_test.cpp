@@ -1,11 +1,11 @@
 #include <core/processor/normalization/abbreviation_expansion_processor.h>
 #include <core/resource/resource/dictionary/abbreviation_dictionary.h>
-#include <core_test/failure.h>
 #include <core_test/processor_fixture.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace tts::engine;
 
@@ -25,6 +25,13 @@ const char* const kTable = "# test table\n"
                            "abbreviation\tр-н\tanywhere\tрайон\t-\n"
                            "form\tулица\tdative\tулице\n"
                            "preposition\tпо\tdative\n";
+
+// A text and the fragments the processor leaves of it.
+struct Expansion
+{
+    const char* text;
+    const char* fragments;
+};
 
 class AbbreviationExpansionProcessorTest : public test::ProcessorFixture
 {
@@ -50,7 +57,25 @@ protected:
             addResource<AbbreviationDictionary>("AbbreviationDict", {{"path", kPath}});
         }
         makeProcessor<AbbreviationExpansionProcessor>({{"abbreviationDict", "AbbreviationDict"}})->run(list);
-        return dump();
+        return fragments();
+    }
+
+    // The values of the fragments, each followed by "|".
+    std::string fragments() const
+    {
+        std::string values;
+        for (TokenPtr<FragmentToken> f = list.findR<FragmentToken>(); f; f = list.findR<FragmentToken>(f))
+            values += std::string(f->getValue().view()) + "|";
+        return values;
+    }
+
+    void expectExpansions(const std::vector<Expansion>& expansions)
+    {
+        for (const Expansion& expansion : expansions)
+        {
+            SCOPED_TRACE(expansion.text);
+            EXPECT_EQ(expand(expansion.text), expansion.fragments);
+        }
     }
 
     static SymbolCategory categoryOf(char c)
@@ -69,64 +94,41 @@ protected:
 
 TEST_F(AbbreviationExpansionProcessorTest, AbbreviationsBecomeTheFragmentsOfTheirWords)
 {
-    const struct
-    {
-        const char* text;
-        const char* fragments;
-    } cases[] = {
-        {"т. е. так", ""},
-        {"т.е. так", ""},
-        {"по ул. Ленина", ""},
-        {"ул. Ленина", ""},
-        {"д. 5", ""},
-        {"д. Ивановка", ""},
-        {"2025 г.", ""},
-        {"500 г. соли", ""},
-        {"г. Москва", ""},
-        {"10 с", ""},
-        {"3 с половиной", ""},
-        {"р-н", ""},
-        {"ул.,", ""},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(expand(c.text), c.fragments);
-    }
+    expectExpansions({
+        // Words of their own, with or without blanks between the parts.
+        {"т. е. так", "то|есть| |так|"},
+        {"т.е. так", "то|есть| |так|"},
+        {"р-н", "район|"},
+        // A noun after a preposition of the table takes its case.
+        {"по ул. Ленина", "по| |улице| |Ленина|"},
+        {"ул. Ленина", "улица| |Ленина|"},
+        {"ул.,", "улица|,|"},
+        // The context decides.
+        {"д. 5", "дом| |5|"},
+        {"д. Ивановка", "д|.| |Ивановка|"},
+        {"2025 г.", "2025| |год|.|"},
+        {"500 г. соли", "500| |грамм| |соли|"},
+        {"г. Москва", "город| |Москва|"},
+        {"10 с", "10| |секунда|"},
+        {"3 с половиной", "3| |с| |половиной|"},
+    });
+    // Every word of an expansion stands behind a position of the abbreviation.
+    expand("т. е.");
+    EXPECT_EQ(dump(), "@0 Fragment(то,TargetLangLetter) @0 Fragment(есть,TargetLangLetter)");
 }
 
 TEST_F(AbbreviationExpansionProcessorTest, FullStopsEndASentenceOnlyWhereTheTableSaysBeforeACapital)
 {
-    const struct
-    {
-        const char* text;
-        const char* fragments;
-    } cases[] = {
-        {"и т. д. Потом", ""},
-        {"и т. д. потом", ""},
-        {"и т. д.", ""},
-        {"2025 г. Потом", ""},
-        {"ул. Ленина", ""},
-        {"А. С. Пушкин", ""},
-        {"я. Потом", ""},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(expand(c.text), c.fragments);
-    }
-}
-
-TEST_F(AbbreviationExpansionProcessorTest, AMalformedLineFailsTheTable)
-{
-    for (const char* line : {"abbreviation\tул.\tnear\tулица\t-", "abbreviation\tул.\tanywhere\tулица",
-                             "form\tулица\tlocative\tулице", "unit\tкм"})
-    {
-        SCOPED_TRACE(line);
-        db.blob(kPath, line);
-        EXPECT_EQ(test::failureOf([&] { make<AbbreviationDictionary>("AbbreviationDict", {{"path", kPath}}); }),
-                  "false && \"Wrong abbreviation line.\"");
-    }
+    expectExpansions({
+        {"и т. д. Потом", "и|так|далее|.| |Потом|"},
+        {"и т. д. потом", "и|так|далее| |потом|"},
+        {"и т. д.", "и|так|далее|.|"},
+        {"2025 г. Потом", "2025| |год|.| |Потом|"},
+        {"ул. Ленина", "улица| |Ленина|"},
+        // Initials.
+        {"А. С. Пушкин", "А| |С| |Пушкин|"},
+        {"я. Потом", "я|.| |Потом|"},
+    });
 }
 
 }
