@@ -165,7 +165,7 @@ TEST_F(ConfigTest, LanguageMorphologyAndPunctuationChangeTheChain)
                                                  "PunctuationMarkRemoving/PunctuationMarkRemoving", "Final/Final"}));
     EXPECT_EQ(describe(processors(settings("be", "TextToPhrases")))[3],
               "TextToFragmentConversion/TextToFragmentConversion TtsLang=be");
-    EXPECT_EQ(describe(processors(settings("be", "TextToPhrases")))[11],
+    EXPECT_EQ(describe(processors(settings("be", "TextToPhrases")))[12],
               "TextUnitDeclining/TextUnitDeclining wordFormsDict=WordFormsDict TtsLang=be");
 }
 
