@@ -34,6 +34,10 @@ public:
     // the sink refused it.
     bool Flush() const;
 
+    // The engine reads these digits itself (runs of ASCII digits); the
+    // front-end says other scripts' digits.
+    static bool EngineReads(std::wstring_view digits);
+
 private:
     bool Handle(std::wstring_view text, std::size_t pos, CharacterClass current, CharacterClass previous);
     void HandleLetter(wchar_t c, bool spaceFollows, CharacterClass previous, CharacterClass following);
@@ -41,7 +45,6 @@ private:
     void HandleSeparator(wchar_t c);
     void Append(const Language::Text& text, wchar_t c) { Language::Append(m_output, text, c); }
     std::wstring SayDigits() const;
-    static bool EngineReads(std::wstring_view digits);
     static bool IsAbbreviationStop(std::wstring_view text, std::size_t pos);
     bool IsOrdinalEnding(std::wstring_view text, std::size_t pos) const;
 

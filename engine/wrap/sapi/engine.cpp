@@ -9,6 +9,7 @@
 #include <base/data_branch.h>
 #include <base/data_error.h>
 #include <base/string/istring_stream.h>
+#include <core/resource/resource/dictionary/abbreviation_dictionary.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -153,6 +154,16 @@ void Engine::Speak(const std::wstring& text, ISynthesiseEventSink& sink)
     const ChunkMarks rest = marks.Rest(0);
     if (!rest.empty())
         sink.OnSpeechChunk({}, rest);
+}
+
+boost::shared_ptr<const tts::engine::AbbreviationDictionary> Engine::GetAbbreviations()
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_shared.GetMutex());
+    if (!m_host)
+        return {};
+    Configure(*m_host);
+    return boost::dynamic_pointer_cast<const tts::engine::AbbreviationDictionary>(
+        m_host->GetAggregator().getResources().find("AbbreviationDict"));
 }
 
 bool Engine::Synthesise(const std::string& utf8, MarkPlacer& marks, ISynthesiseEventSink& sink)

@@ -9,10 +9,13 @@
 
 #include <base/tts_lang.h>
 
+#include <boost/shared_ptr.hpp>
+
 #include <map>
 #include <string>
 
 namespace tts { namespace engine {
+class AbbreviationDictionary;
 class AllocatorBase;
 class DataBranch;
 } }
@@ -89,6 +92,10 @@ public:
     // caller; std::logic_error before a successful host lookup in Init.
     void Speak(const std::wstring& text, ISynthesiseEventSink& sink);
 
+    // The abbreviation table of the wrapper's language, from the library
+    // configured as for Speak (the configuration's failure passes to the
+    // caller); null before Init or when the configuration has none.
+    boost::shared_ptr<const tts::engine::AbbreviationDictionary> GetAbbreviations();
     // Hands `ms` milliseconds of silence, at most ten seconds, to `sink` as
     // one chunk; nothing for 0.
     void WriteSilence(unsigned ms, ISynthesiseEventSink& sink) const;

@@ -1,5 +1,6 @@
 #include <sapi/preprocessor.h>
 
+#include <sapi/abbreviation_marker.h>
 #include <sapi/character_class.h>
 #include <sapi/character_loop.h>
 #include <sapi/own_markup.h>
@@ -45,11 +46,13 @@ void Preprocessor::Process(const std::wstring& text, IPreprocessorEventSink& sin
 
     Language& language = GetLanguageSettings(m_language);
     std::wstring prepared = Normalise(trimmed, language);
+    // A single character is said whatever it is, so every symbol is named.
+    const bool singleCharacter = prepared.size() == 1;
+    if (m_abbreviations && !singleCharacter)
+        prepared = MarkAbbreviations(prepared, *m_abbreviations);
     const std::wstring written = prepared;
     language.MapChars(prepared);
     KeepRomanNumerals(written, prepared, language);
-    // A single character is said whatever it is, so every symbol is named.
-    const bool singleCharacter = prepared.size() == 1;
     if (!singleCharacter)
     {
         // Own markup (bookmarks) is no text for the dictionary to change.

@@ -5,10 +5,16 @@
 #include <sapi/language.h>
 #include <sapi/preprocessor_event_sink.h>
 
+#include <boost/shared_ptr.hpp>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace tts { namespace engine {
+class AbbreviationDictionary;
+} }
 
 namespace sapi {
 
@@ -40,6 +46,15 @@ public:
     // The settings of a language; std::out_of_range for an unknown one.
     Language& GetLanguageSettings(int language) const { return *m_languages.at(language); }
 
+    // The engine's abbreviation table of the current language, which the
+    // engine expands: the texts keep them as written and do not end a
+    // sentence at their full stops. Without one (null) only the full stop
+    // after a word of one letter ends nothing.
+    void SetAbbreviations(boost::shared_ptr<const tts::engine::AbbreviationDictionary> table)
+    {
+        m_abbreviations = std::move(table);
+    }
+
     // Rewrites `text` and hands it to `sink` sentence by sentence as engine
     // markup, until the sink refuses. `text` is read as characters, apart
     // from the front-end's own markup in it (own_markup.h). An unknown
@@ -68,6 +83,7 @@ private:
     int m_language = Engine::kRussian;
     int m_punctuationMode = kSilentPunctuation;
     std::map<int, std::shared_ptr<Language>> m_languages;
+    boost::shared_ptr<const tts::engine::AbbreviationDictionary> m_abbreviations;
 };
 
 }

@@ -382,6 +382,7 @@ void SpTTSEngine::StartSynthesis(const std::wstring& text)
                 break;
             }
         }
+        m_preprocessor.SetAbbreviations(m_engine.GetAbbreviations());
         m_preprocessor.Process(std::wstring(trimmed), *this);
     }
     catch (const std::exception& error)

@@ -194,6 +194,12 @@ UNIT_NOUNS = {
     "гадзіна": _feminine("гадзін", "ы", "гадзіне", "гадзін"),
     "хвіліна": _feminine("хвілін", "ы", "хвіліне", "хвілін"),
     "секунда": _feminine("секунд", "ы", "секундзе", "секунд"),
+    "тона": _feminine("тон", "ы", "тоне", "тон"),
+    # The class words after a number as the words of тыс., млн, млрд, трлн.
+    "тысяча": CLASS_WORDS["тысяча"],
+    "мільён": CLASS_WORDS["миллион"],
+    "мільярд": CLASS_WORDS["миллиард"],
+    "трыльён": CLASS_WORDS["триллион"],
 }
 
 # Endings that show a word's reading after a number. Plural: the dative,

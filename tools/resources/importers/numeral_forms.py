@@ -355,7 +355,11 @@ UNIT_NOUNS = {
     "час": _masculine_noun("час"),
     "минута": _feminine_noun("минут"),
     "секунда": _feminine_noun("секунд"),
+    "тонна": _feminine_noun("тонн"),
 }
+# The class words after a number as the words of тыс., млн, млрд, трлн
+# (5 млн → 5 миллион → пять миллионов).
+UNIT_NOUNS.update(CLASS_WORDS)
 
 
 def _add_form(forms_list, value, cases, gender=None, number=None, category="cardinal"):

@@ -7,6 +7,7 @@ stricter in two ways that catch data mistakes the engine would load silently:
 a stress entry must mark a stress, and a stress mark must follow a vowel.
 """
 
+import re
 import xml.etree.ElementTree as ElementTree
 
 from . import grammar, layout
@@ -108,6 +109,37 @@ def _check_pronunciation(line):
     _check_stress_mark(replacement, required=False)
 
 
+ABBREVIATION_CONTEXTS = ("after-number", "after-number-alone", "after-year", "before-number", "anywhere")
+_WRITTEN_ABBREVIATION = re.compile(r"^[^\W\d_]+[.-]?( ?[^\W\d_]+[.-]?)*$")
+
+
+def _check_abbreviation_fields(fields):
+    written, context, expansion, end = fields
+    if not _WRITTEN_ABBREVIATION.match(written) or written != written.lower():
+        raise DataError(f"an abbreviation is lower-case letters, '.', '-' and blanks: '{written}'")
+    _check_name(context, ABBREVIATION_CONTEXTS, "abbreviation context")
+    if not expansion.strip() or expansion != " ".join(expansion.split()):
+        raise DataError(f"an expansion is words separated by single blanks: '{expansion}'")
+    _check_name(end, ("end", "-"), "sentence end")
+
+
+_ABBREVIATION_KINDS = {
+    "abbreviation": (4, _check_abbreviation_fields),
+    "form": (3, lambda fields: _check_name(fields[1], grammar.CASE, "case")),
+    "preposition": (2, lambda fields: _check_name(fields[1], grammar.CASE, "case")),
+}
+
+
+def _check_abbreviation_line(line):
+    kind, *fields = line.split("\t")
+    if kind not in _ABBREVIATION_KINDS:
+        raise DataError(f"unknown kind of abbreviation line '{kind}'")
+    count, check = _ABBREVIATION_KINDS[kind]
+    if len(fields) != count or not all(fields):
+        raise DataError(f"a '{kind}' line has {count} fields after its kind: '{line}'")
+    check(fields)
+
+
 _LINE_CHECKS = {
     layout.SIMPLE: lambda line: None,
     layout.PHRASE: lambda line: None,
@@ -117,6 +149,7 @@ _LINE_CHECKS = {
     layout.YO_CONTEXT: lambda line: check_yo_word(split_by_context(line)[1]),
     layout.NOT_YO_CONTEXT: lambda line: check_cutting_word(split_by_context(line)[1]),
     layout.PRONUNCIATION: _check_pronunciation,
+    layout.ABBREVIATIONS: _check_abbreviation_line,
 }
 
 

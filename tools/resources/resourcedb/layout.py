@@ -20,10 +20,13 @@ YO_WORDS = "yo_words"            # patterns written with exactly one "ё"
 YO_CONTEXT = "yo_context"        # yo patterns with contexts
 NOT_YO_CONTEXT = "not_yo_context"  # plain patterns with contexts
 PRONUNCIATION = "pronunciation"  # "pattern = replacement" lines
+ABBREVIATIONS = "abbreviations"  # abbreviation, form and preposition lines
 WORD_FORMS_XML = "word_forms_xml"
 VOICE = "voice"
 
 BLOBS = (
+    Blob("dictionaries\\abbreviations\\abbreviations_be.txt", ABBREVIATIONS),
+    Blob("dictionaries\\abbreviations\\abbreviations_ru.txt", ABBREVIATIONS),
     Blob("dictionaries\\ag_words\\left_join_dict.txt", SIMPLE),
     Blob("dictionaries\\ag_words\\right_join_dict.txt", SIMPLE),
     Blob("dictionaries\\morphology\\prepositions_dict.txt", SIMPLE),

@@ -21,6 +21,7 @@ _BLOB_CONTENT = {
     layout.YO_CONTEXT: "(что) всё (равно)\n",
     layout.NOT_YO_CONTEXT: "(все) все\n",
     layout.PRONUNCIATION: "что = што\nего = ево+\n",
+    layout.ABBREVIATIONS: "abbreviation\tул.\tanywhere\tулица\t-\n",
     layout.WORD_FORMS_XML: (
         "<root><unit><initForm>пять</initForm><partOfSpeech>numeral</partOfSpeech>"
         "<formsList><form><value>пяти</value><numeralCategory>cardinal</numeralCategory>"

@@ -14,6 +14,8 @@ import build_resources
 # Every blob the engine configuration reads, for Russian and Belarusian, spelled
 # as the engine asks for it: one backslash per separator.
 EXPECTED_BLOBS = {
+    "dictionaries\\abbreviations\\abbreviations_ru.txt",
+    "dictionaries\\abbreviations\\abbreviations_be.txt",
     "dictionaries\\morphology\\word_forms_dict.xml",
     "dictionaries\\morphology\\word_forms_dict_be.xml",
     "dictionaries\\pronunciation\\not_full_quality_o_dict.txt",

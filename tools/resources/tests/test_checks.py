@@ -22,6 +22,10 @@ class LineRulesTest(unittest.TestCase):
         (layout.PRONUNCIATION, "его = ево+"),
         (layout.SIMPLE, "из-за"),
         (layout.PHRASE, "потому что"),
+        (layout.ABBREVIATIONS, "abbreviation\tи т. д.\tanywhere\tи так далее\tend"),
+        (layout.ABBREVIATIONS, "abbreviation\tр-н\tanywhere\tрайон\t-"),
+        (layout.ABBREVIATIONS, "form\tулица\tdative\tулице"),
+        (layout.ABBREVIATIONS, "preposition\tпо\tdative"),
     )
     INVALID = (
         (layout.STRESS_WORDS, "+молоко", "can't stand first"),
@@ -40,6 +44,14 @@ class LineRulesTest(unittest.TestCase):
         (layout.PRONUNCIATION, "a = b = c", "exactly one '='"),
         (layout.PRONUNCIATION, "что што", "exactly one '='"),
         (layout.PRONUNCIATION, "его = +ево", "can't stand first"),
+        (layout.ABBREVIATIONS, "abbreviation\tУл.\tanywhere\tулица\t-", "lower-case letters"),
+        (layout.ABBREVIATIONS, "abbreviation\t5 км\tanywhere\tкилометр\t-", "lower-case letters"),
+        (layout.ABBREVIATIONS, "abbreviation\tул.\tnear\tулица\t-", "abbreviation context"),
+        (layout.ABBREVIATIONS, "abbreviation\tул.\tanywhere\tулица  дом\t-", "single blanks"),
+        (layout.ABBREVIATIONS, "abbreviation\tул.\tanywhere\tулица\tyes", "sentence end"),
+        (layout.ABBREVIATIONS, "abbreviation\tул.\tanywhere\tулица", "4 fields"),
+        (layout.ABBREVIATIONS, "form\tулица\tlocative\tулице", "case"),
+        (layout.ABBREVIATIONS, "unit\tкм", "unknown kind"),
     )
 
     def test_lines_the_engine_accepts_pass(self):

@@ -329,4 +329,119 @@ TEST(BelarusianReadingTest, LargeAndLongNumbers)
     });
 }
 
+TEST(RussianReadingTest, AbbreviationsAreSaidInFull)
+{
+    expectReadings("ru", {
+        {"Мы шли с 3 друзьями по ул. Ленина, д. 5.", "мы шли с тремя друзьями по улице ленина дом пять", kBothPaths},
+        // Words of their own, a noun after a preposition in its case.
+        {"т. е. так", "то есть так", kBothPaths},
+        {"т.е. так", "то есть так", kBothPaths},
+        {"книги, газеты и т. д.", "книги газеты и так далее", kBothPaths},
+        {"столы, стулья и т. п.", "столы стулья и тому подобное", kBothPaths},
+        {"ушёл, т. к. устал", "ушёл так как устал", kBothPaths},
+        {"т. н. друзья", "так называемый друзья", kBothPaths},
+        {"Иванов и др.", "иванов и другие", kBothPaths},
+        {"см. выше", "смотри выше", kBothPaths},
+        {"театр им. Пушкина", "театр имени пушкина", kBothPaths},
+        {"проф. Иванов, акад. Павлов, доц. Петров", "профессор иванов академик павлов доцент петров", kBothPaths},
+        {"г. Москва", "город москва", kBothPaths},
+        {"в г. Минске", "в городе минске", kBothPaths},
+        {"на пл. Победы", "на площади победы", kBothPaths},
+        {"просп. Мира, пр. Победы", "проспект мира проспект победы", kBothPaths},
+        {"Минская обл., Ленинский р-н", "минская область ленинский район", kBothPaths},
+        // Before a number.
+        {"кв. 12", "квартира двенадцать", kBothPaths},
+        {"стр. 5", "страница пять", kBothPaths},
+        // Not where the table says: the letters as before.
+        {"д. Ивановка", "дэ ивановка", kEngineObjectOnly},
+    });
+}
+
+TEST(RussianReadingTest, UnitAbbreviationsAgreeWithTheNumber)
+{
+    expectReadings("ru", {
+        {"5 км", "пять километров", kBothPaths},
+        {"3 кг", "три килограмма", kBothPaths},
+        {"1 м", "один метр", kBothPaths},
+        {"10 см", "десять сантиметров", kBothPaths},
+        {"15 мм", "пятнадцать миллиметров", kBothPaths},
+        {"500 г муки", "пятьсот граммов муки", kBothPaths},
+        {"5 г. соли", "пять граммов соли", kBothPaths},
+        {"2 т", "две тонны", kBothPaths},
+        {"2 л", "два литра", kBothPaths},
+        {"3 ч", "три часа", kBothPaths},
+        {"5 мин", "пять минут", kBothPaths},
+        {"30 сек", "тридцать секунд", kBothPaths},
+        {"10 с", "десять секунд", kBothPaths},
+        {"3 с половиной", "три с половиной", kBothPaths},
+        {"5 млн", "пять миллионов", kBothPaths},
+        {"3 млрд.", "три миллиарда", kBothPaths},
+        {"2 тыс. книг", "две тысячи книг", kBothPaths},
+        {"100 руб.", "сто рублей", kBothPaths},
+        {"50 коп.", "пятьдесят копеек", kBothPaths},
+        // A year: its noun.
+        {"2025 г.", "две тысячи двадцать пятый год", kBothPaths},
+    });
+}
+
+// A text cut into sentences: the engine object hands the engine each
+// sentence (one line each), the engine alone reads the text as one.
+struct SentenceCut
+{
+    const char* text;
+    const char* sentences;
+    const char* engineAlone;
+};
+
+void expectSentences(const std::string& language, const std::vector<SentenceCut>& cuts)
+{
+    for (const SentenceCut& cut : cuts)
+    {
+        EXPECT_EQ(wordsOf(language, cut.text, false), std::string(cut.sentences) + "\n") << cut.text;
+        EXPECT_EQ(wordsOf(language, cut.text, true), std::string(cut.engineAlone) + "\n") << cut.text;
+    }
+}
+
+TEST(RussianReadingTest, FullStopsOfAbbreviationsEndNoSentence)
+{
+    expectSentences("ru", {
+        {"Живу на ул. Ленина. Там тихо.", "живу на улице ленина\nтам тихо", "живу на улице ленина там тихо"},
+        {"Это, т. е. пример, прост.", "это то есть пример прост", "это то есть пример прост"},
+        // An abbreviation that closes sentences does so before a capital.
+        {"Книги, газеты и т. д. Потом дом.", "книги газеты и так далее\nпотом дом",
+         "книги газеты и так далее потом дом"},
+        {"Книги, газеты и т. д. потом дом.", "книги газеты и так далее потом дом",
+         "книги газеты и так далее потом дом"},
+        {"Это 2025 г. Потом дом.", "это две тысячи двадцать пятый год\nпотом дом",
+         "это две тысячи двадцать пятый год потом дом"},
+    });
+}
+
+TEST(BelarusianReadingTest, AbbreviationsAreSaidInFull)
+{
+    expectReadings("be", {
+        {"Мы ішлі па вул. Леніна.", "мы ішлі па вуліцы леніна", kBothPaths},
+        {"г. зн. так", "гэта значыць так", kBothPaths},
+        {"кнігі і г. д.", "кнігі і гэтак далей", kBothPaths},
+        {"праф. Іваноў", "прафесар іваноў", kBothPaths},
+        {"у г. Мінску", "у горадзе мінску", kBothPaths},
+        {"Мінская вобл., Мінскі р-н", "мінская вобласць мінскі раён", kBothPaths},
+        {"Мы ішлі з 3 сябрамі па вул. Леніна, д. 5.", "мы ішлі з трыма сябрамі па вуліцы леніна дом пяць",
+         kBothPaths},
+        // Units agree with the number.
+        {"5 км", "пяць кіламетраў", kBothPaths},
+        {"3 кг", "тры кілаграмы", kBothPaths},
+        {"2 т", "дзве тоны", kBothPaths},
+        {"5 млн", "пяць мільёнаў", kBothPaths},
+        {"2 тыс. кніг", "дзве тысячы кніг", kBothPaths},
+        {"100 руб.", "сто рублёў", kBothPaths},
+        {"50 кап.", "пяцьдзясят капеек", kBothPaths},
+        {"2025 г.", "дзве тысячы дваццаць пяты год", kBothPaths},
+    });
+    expectSentences("be", {
+        {"Жыву на вул. Леніна. Там ціха.", "жыву на вуліцы леніна\nтам ціха", "жыву на вуліцы леніна там ціха"},
+        {"Кнігі і г. д. Потым дом.", "кнігі і гэтак далей\nпотым дом", "кнігі і гэтак далей потым дом"},
+    });
+}
+
 }

@@ -84,6 +84,8 @@ public:
     // handed to `sink` in blocks. A chunk index not below the count throws
     // std::out_of_range.
     unsigned getSampleFreq() const;
+    // The resources of the last configuration, by name.
+    const ResourceManager& getResources() const { return m_resourceManager; }
     std::size_t getSpeechChunkCount() const;
     void synthesiseSpeechChunk(std::size_t index, std::vector<std::uint8_t>& bytes);
     void synthesiseSpeechChunk(std::size_t index, SpeechSampleSink& sink);

@@ -69,6 +69,7 @@ const Row kStageA[] = {
     {"TextToFragmentConversion", "TextToFragmentConversion", When::Always, {from("TtsLang", Source::Language)}},
     {"PositionPlacement", "PositionPlacement", When::Always, {}},
     {"CharacterNormalization", "CharacterNormalization", When::Always, {from("TtsLang", Source::Language)}},
+    {"AbbreviationExpansion", "AbbreviationExpansion", When::Always, {literal("abbreviationDict", "AbbreviationDict")}},
     {"IntegerNumberExtraction", "IntegerNumberExtraction", When::Always, {from("TtsLang", Source::Language)}},
     {"LatinWordExtraction", "LatinWordExtraction", When::Always, {from("TtsLang", Source::Language)}},
     {"WordDetermination", "WordDetermination", When::Always, {from("TtsLang", Source::Language)}},
@@ -192,6 +193,10 @@ const Row kResources[] = {
      {literal("path", "dictionaries\\pronunciation\\pronunciation_dict.txt")}},
     {"Morphology", "Morphology", When::Always, {}},
     {"SimpleDictionary", "Prepositions", When::Always, {literal("path", "dictionaries\\morphology\\prepositions_dict.txt")}},
+    {"AbbreviationDictionary", "AbbreviationDict", When::Ru,
+     {literal("path", "dictionaries\\abbreviations\\abbreviations_ru.txt")}},
+    {"AbbreviationDictionary", "AbbreviationDict", When::Be,
+     {literal("path", "dictionaries\\abbreviations\\abbreviations_be.txt")}},
     {"Voice", "Voice", When::Ru, {literal("path", "voices\\st_ru_kalvent.htsvoice")}},
     {"Voice", "Voice", When::Be, {literal("path", "voices\\st_be_kalvent.htsvoice")}},
 };

@@ -76,7 +76,7 @@ TEST_F(AggregatorConfigTest, EveryResourceOfBothLanguagesLoads)
         std::size_t resources = 0;
         for (const test::LoggedMessage& m : env.listener.messages)
             resources += m.text.rfind("Aggregator init resource: ", 0) == 0;
-        EXPECT_EQ(resources, std::string(language) == "ru" ? 29u : 21u) << language;
+        EXPECT_EQ(resources, std::string(language) == "ru" ? 30u : 22u) << language;
         EXPECT_GT(tokensOf(*aggregator, "Мама мыла раму."), 0u);
     }
 }

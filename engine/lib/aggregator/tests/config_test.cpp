@@ -97,6 +97,7 @@ const std::vector<std::string> kRussianStageA = {
     "TextToFragmentConversion/TextToFragmentConversion TtsLang=ru",
     "PositionPlacement/PositionPlacement",
     "CharacterNormalization/CharacterNormalization TtsLang=ru",
+    "AbbreviationExpansion/AbbreviationExpansion abbreviationDict=AbbreviationDict",
     "IntegerNumberExtraction/IntegerNumberExtraction TtsLang=ru",
     "LatinWordExtraction/LatinWordExtraction TtsLang=ru",
     "WordDetermination/WordDetermination TtsLang=ru",
@@ -137,24 +138,24 @@ TEST_F(ConfigTest, RussianTextToSpeechIsTheFullChainWithEveryParameter)
     expected.push_back("LabToSpeech/LabToSpeech VoiceName=Voice Rate=1 Pitch=0");
     expected.push_back("Final/Final");
     EXPECT_EQ(describe(processors(settings("ru", "TextToSpeech"))), expected);
-    EXPECT_EQ(expected.size(), 28u);
+    EXPECT_EQ(expected.size(), 29u);
 }
 
 TEST_F(ConfigTest, LanguageMorphologyAndPunctuationChangeTheChain)
 {
     const auto ruMorph = describe(processors(settings("ru", "TextToPhrases", true, true)));
-    EXPECT_EQ(ruMorph[9], "PunctuationMarkDetermination/PunctuationMarkDetermination SpeakPunc=True");
-    EXPECT_EQ(ruMorph[12], "MorphologicalAnalysis/MorphologicalAnalysis morphology=Morphology");
-    EXPECT_EQ(ruMorph.size(), 1 + 17 + 1u);
-    EXPECT_EQ(processors(settings("ru", "TextToSpeech", true)).size(), 29u);
+    EXPECT_EQ(ruMorph[10], "PunctuationMarkDetermination/PunctuationMarkDetermination SpeakPunc=True");
+    EXPECT_EQ(ruMorph[13], "MorphologicalAnalysis/MorphologicalAnalysis morphology=Morphology");
+    EXPECT_EQ(ruMorph.size(), 1 + 18 + 1u);
+    EXPECT_EQ(processors(settings("ru", "TextToSpeech", true)).size(), 30u);
 
     // Belarusian: no ё placement or morphology, numbers declined by the word
     // forms data alone, its own letter-to-phoneme.
     const std::vector<std::string> be = {
         "Initial", "TagExtraction", "SubLmTag", "TextToFragmentConversion", "PositionPlacement",
-        "CharacterNormalization", "IntegerNumberExtraction", "LatinWordExtraction", "WordDetermination",
-        "PunctuationMarkDetermination", "FragmentRemoving", "TextUnitDeclining", "TextUnitRemoving",
-        "AccentGroupManualDetermination",
+        "CharacterNormalization", "AbbreviationExpansion", "IntegerNumberExtraction", "LatinWordExtraction",
+        "WordDetermination", "PunctuationMarkDetermination", "FragmentRemoving", "TextUnitDeclining",
+        "TextUnitRemoving", "AccentGroupManualDetermination",
         "AccentGroupBaseDetermination", "PhraseDetermination", "SyntagmaDetermination", "PunctuationMarkRemoving",
         "WordStressPlacement", "AccentGroupStressPlacement", "LetterToPhonemeConversionBe", "Syllabification",
         "LabGeneration", "LabToSpeech", "Final"};
@@ -164,7 +165,7 @@ TEST_F(ConfigTest, LanguageMorphologyAndPunctuationChangeTheChain)
                                                  "PunctuationMarkRemoving/PunctuationMarkRemoving", "Final/Final"}));
     EXPECT_EQ(describe(processors(settings("be", "TextToPhrases")))[3],
               "TextToFragmentConversion/TextToFragmentConversion TtsLang=be");
-    EXPECT_EQ(describe(processors(settings("be", "TextToPhrases")))[11],
+    EXPECT_EQ(describe(processors(settings("be", "TextToPhrases")))[12],
               "TextUnitDeclining/TextUnitDeclining wordFormsDict=WordFormsDict TtsLang=be");
 }
 
@@ -177,13 +178,13 @@ TEST_F(ConfigTest, EveryPipelineChainsItsStages)
         const char* lastBeforeFinal;
     };
     const Case cases[] = {
-        {"TextToPhrases", 18, "PhraseDetermination"},
-        {"TextToMorphSyntagmas", 20, "PunctuationMarkRemoving"},
-        {"TextToPhoneticSyntagmas", 23, "PronunciationNormalization"},
-        {"TextToPhonemes", 25, "PhonemeReplacement"},
-        {"TextToSyllabifiedPhonemes", 26, "Syllabification"},
-        {"TextToLabs", 27, "LabGeneration"},
-        {"TextToSpeech", 28, "LabToSpeech"},
+        {"TextToPhrases", 19, "PhraseDetermination"},
+        {"TextToMorphSyntagmas", 21, "PunctuationMarkRemoving"},
+        {"TextToPhoneticSyntagmas", 24, "PronunciationNormalization"},
+        {"TextToPhonemes", 26, "PhonemeReplacement"},
+        {"TextToSyllabifiedPhonemes", 27, "Syllabification"},
+        {"TextToLabs", 28, "LabGeneration"},
+        {"TextToSpeech", 29, "LabToSpeech"},
         {"MorphSyntagmaDetermination", 4, "PunctuationMarkRemoving"},
         {"MorphSyntagmasToPhoneticSyntagmas", 5, "PronunciationNormalization"},
         {"PhoneticSyntagmasToPhonemes", 4, "PhonemeReplacement"},
@@ -202,7 +203,7 @@ TEST_F(ConfigTest, EveryPipelineChainsItsStages)
 TEST_F(ConfigTest, ResourceListsPerLanguage)
 {
     const auto ru = describe(resources(settings("ru", "TextToPhrases")));
-    ASSERT_EQ(ru.size(), 29u);
+    ASSERT_EQ(ru.size(), 30u);
     EXPECT_EQ(ru.front(), "WordFormsDictionary/WordFormsDict path=dictionaries\\morphology\\word_forms_dict.xml");
     EXPECT_EQ(ru[6], "YoDictionary/YoDict baseTable=YoWord userDict=dictionaries\\yo_words\\user_dict.txt "
                      "userContextDict=dictionaries\\yo_words\\user_context_dict.txt "
@@ -237,6 +238,7 @@ TEST_F(ConfigTest, ResourceListsPerLanguage)
         "StressPairDictionary/PronunciationDict path=dictionaries\\pronunciation\\pronunciation_dict.txt",
         "Morphology/Morphology",
         "SimpleDictionary/Prepositions path=dictionaries\\morphology\\prepositions_dict.txt",
+        "AbbreviationDictionary/AbbreviationDict path=dictionaries\\abbreviations\\abbreviations_be.txt",
         "Voice/Voice path=voices\\st_be_kalvent.htsvoice",
     };
     EXPECT_EQ(be, beExpected);

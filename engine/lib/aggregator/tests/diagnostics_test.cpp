@@ -367,12 +367,12 @@ TEST_F(DiagnosticsTest, EnumerationsListEveryValueNameInOrder)
     EXPECT_EQ(values.at("TokenType").size(), 32u);
     EXPECT_EQ(values.at("TokenType").front(), "Text");
     EXPECT_EQ(values.at("TokenType").back(), "SubLmTagEnd");
-    EXPECT_EQ(values.at("ResourceType").size(), 15u);
+    EXPECT_EQ(values.at("ResourceType").size(), 16u);
     EXPECT_EQ(values.at("ResourceType").front(), "SimpleDictionary");
-    EXPECT_EQ(values.at("ResourceType").back(), "Voice");
-    EXPECT_EQ(values.at("ProcessorType").size(), 34u);
+    EXPECT_EQ(values.at("ResourceType").back(), "AbbreviationDictionary");
+    EXPECT_EQ(values.at("ProcessorType").size(), 35u);
     EXPECT_EQ(values.at("ProcessorType").front(), "Initial");
-    EXPECT_EQ(values.at("ProcessorType").back(), "LabToSpeech");
+    EXPECT_EQ(values.at("ProcessorType").back(), "AbbreviationExpansion");
     EXPECT_EQ(values.at("SeverityType"), (Calls{"Info", "Warning", "Error"}));
     EXPECT_EQ(values.at("ActionType"), (Calls{"AddAfter", "Remove"}));
 }

@@ -12,6 +12,7 @@
 #include <core/processor/linguistic/punctuation_mark_removing_processor.h>
 #include <core/processor/linguistic/syntagma_determination_processor.h>
 #include <core/processor/linguistic/word_stress_placement_processor.h>
+#include <core/processor/normalization/abbreviation_expansion_processor.h>
 #include <core/processor/normalization/fragment_removing_processor.h>
 #include <core/processor/normalization/punctuation_mark_determination_processor.h>
 #include <core/processor/normalization/unit_extraction/integer_number_extraction_processor.h>
@@ -61,6 +62,7 @@ private:
         TextToFragmentConversionProcessorRunTime,
         PositionPlacementProcessorRunTime,
         CharacterNormalizationProcessorRunTime,
+        AbbreviationExpansionProcessorRunTime,
         WordDeterminationProcessorRunTime,
         PunctuationMarkDeterminationProcessorRunTime,
         FragmentRemovingProcessorRunTime,

@@ -40,6 +40,7 @@ const Entry* table<ProcessorType>()
         {"PhonemeReplacement", PT_PHONEME_REPLACEMENT},
         {"PhonemeToAllophoneConversion", PT_PHONEME_TO_ALLOPHONE_CONVERSION},
         {"LabToSpeech", PT_LAB_TO_SPEECH},
+        {"AbbreviationExpansion", PT_ABBREVIATION_EXPANSION},
         {nullptr, PT_COUNT},
     };
     return entries;

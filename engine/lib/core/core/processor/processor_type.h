@@ -42,7 +42,8 @@ enum ProcessorType
     PT_PHONEME_REPLACEMENT = 31,
     PT_PHONEME_TO_ALLOPHONE_CONVERSION = 32,
     PT_LAB_TO_SPEECH = 33,
-    PT_COUNT = 34
+    PT_ABBREVIATION_EXPANSION = 34,
+    PT_COUNT = 35
 };
 
 namespace enumeration {

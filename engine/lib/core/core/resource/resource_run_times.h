@@ -1,6 +1,7 @@
 #pragma once
 
 #include <base/memory/proxy_allocator.h>
+#include <core/resource/resource/dictionary/abbreviation_dictionary.h>
 #include <core/resource/resource/dictionary/key_value_dictionary.h>
 #include <core/resource/resource/dictionary/phrase_dictionary.h>
 #include <core/resource/resource/dictionary/pronunciation_dictionary.h>
@@ -43,7 +44,8 @@ private:
         PronunciationDictionaryRunTime,
         WordFormsDictionaryRunTime,
         MorphologyResourceRunTime,
-        VoiceResourceRunTime
+        VoiceResourceRunTime,
+        AbbreviationDictionaryRunTime
     > m_runTimes;
 };
 

@@ -21,6 +21,7 @@ const Entry* table<ResourceType>()
         {"Morphology", RT_MORPHOLOGY},
         {"MultiphoneRules", RT_MULTIPHONE_RULES},
         {"Voice", RT_VOICE},
+        {"AbbreviationDictionary", RT_ABBREVIATION_DICTIONARY},
         {nullptr, RT_COUNT},
     };
     return entries;

@@ -23,7 +23,8 @@ enum ResourceType
     RT_MORPHOLOGY = 12,
     RT_MULTIPHONE_RULES = 13,
     RT_VOICE = 14,
-    RT_COUNT = 15
+    RT_ABBREVIATION_DICTIONARY = 15,
+    RT_COUNT = 16
 };
 
 namespace enumeration {

@@ -74,15 +74,15 @@ TEST_F(EnumerationTablesTest, TokenProcessorResourceAndActionTypes)
                      "SyntagmaManualDetermination", "SyntagmaAutoDetermination", "PunctuationMarkRemoving",
                      "WordStressPlacement", "AccentGroupStressPlacement", "PronunciationNormalization",
                      "LetterToPhonemeConversionRu", "LetterToPhonemeConversionBe", "Syllabification", "PhonemeReplacement",
-                     "PhonemeToAllophoneConversion", "LabToSpeech"}),
-        34);
+                     "PhonemeToAllophoneConversion", "LabToSpeech", "AbbreviationExpansion"}),
+        35);
     expectTable<ResourceType>("ResourceType",
                               numbered(0, {"SimpleDictionary", "KeyValueDictionary", "PhraseDictionary", "YoDictionary",
                                            "SimpleStressDictionary", "SimpleStressDbDictionary", "ContextStressDictionary",
                                            "OldFormatStressDictionary", "IsolatedStressDictionary", "FullStressDictionary",
                                            "StressPairDictionary", "WordFormsDictionary", "Morphology", "MultiphoneRules",
-                                           "Voice"}),
-                              15);
+                                           "Voice", "AbbreviationDictionary"}),
+                              16);
     expectTable<ActionType>("ActionType", numbered(0, {"AddAfter", "Remove"}), 2);
 }
 

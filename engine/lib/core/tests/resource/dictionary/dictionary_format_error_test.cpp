@@ -1,3 +1,4 @@
+#include <core/resource/resource/dictionary/abbreviation_dictionary.h>
 #include <core/resource/resource/dictionary/key_value_dictionary.h>
 #include <core/resource/resource/dictionary/pronunciation_dictionary.h>
 #include <core/resource/resource/dictionary/yo_dictionary.h>
@@ -20,7 +21,8 @@ enum Reader
     YO_WORDS,
     CONTEXT_YO_WORDS,
     NOT_YO_WORDS,
-    KEY_VALUE
+    KEY_VALUE,
+    ABBREVIATIONS
 };
 
 struct ErrorCase
@@ -52,6 +54,9 @@ protected:
             break;
         case KEY_VALUE:
             make<KeyValueDictionary>(kName, {{"path", kBlob}});
+            break;
+        case ABBREVIATIONS:
+            make<AbbreviationDictionary>(kName, {{"path", kBlob}});
             break;
         case YO_WORDS:
         case CONTEXT_YO_WORDS:
@@ -101,6 +106,25 @@ TEST_F(DictionaryFormatErrorTest, MalformedLineStopsTheConfiguration)
          "false && \"Wrong xml format. There is not 'key' node in 'element' one.\""},
         {KEY_VALUE, "<root><element><key>a</key></element></root>", "Wrong xml format. There is not 'value' node in 'element' one.",
          "false && \"Wrong xml format. There is not 'value' node in 'element' one.\""},
+        {ABBREVIATIONS, "abbreviation\tул.\tnear\tулица\t-",
+         "Wrong abbreviation line: written letters first, a known context, expansion words and 'end' or '-': 'ул.'.",
+         "false && \"Wrong abbreviation line.\""},
+        {ABBREVIATIONS, "abbreviation\t.\tanywhere\tулица\t-",
+         "Wrong abbreviation line: written letters first, a known context, expansion words and 'end' or '-': '.'.",
+         "false && \"Wrong abbreviation line.\""},
+        {ABBREVIATIONS, "abbreviation\tул.\tanywhere\tулица\tyes",
+         "Wrong abbreviation line: written letters first, a known context, expansion words and 'end' or '-': 'ул.'.",
+         "false && \"Wrong abbreviation line.\""},
+        {ABBREVIATIONS, "abbreviation\tул.\tanywhere\tулица",
+         "Wrong abbreviation line: a known kind of line with its fields and a case name: "
+         "'abbreviation\tул.\tanywhere\tулица'.",
+         "false && \"Wrong abbreviation line.\""},
+        {ABBREVIATIONS, "form\tулица\tlocative\tулице",
+         "Wrong abbreviation line: a known kind of line with its fields and a case name: 'form\tулица\tlocative\tулице'.",
+         "false && \"Wrong abbreviation line.\""},
+        {ABBREVIATIONS, "unit\tкм",
+         "Wrong abbreviation line: a known kind of line with its fields and a case name: 'unit\tкм'.",
+         "false && \"Wrong abbreviation line.\""},
     };
     db.execute("CREATE TABLE YoWord (Original TEXT, Replacement TEXT);");
     for (const ErrorCase& c : cases)
