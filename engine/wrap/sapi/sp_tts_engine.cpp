@@ -390,6 +390,10 @@ void SpTTSEngine::StartSynthesis(const std::wstring& text)
         m_log.Write(L"%S, line %d: %S", kStartSynthesisFunction, kStartSynthesisLine, error.what());
         m_outcome.failed = true;
     }
+    // The table belongs to the engine, which may end before this object (a
+    // host's static object at process exit): it is held while a text is
+    // prepared, never between texts.
+    m_preprocessor.SetAbbreviations(nullptr);
     m_preprocessor.SetLanguage(language);
     m_engine.SetLanguage(language);
 }
