@@ -27,6 +27,17 @@ void innerText(const String& text, std::size_t front, std::size_t back, String& 
 
 }
 
+std::vector<long long> parseParadigmIds(const String& text)
+{
+    std::vector<String> pieces;
+    text.split(',', pieces);
+    std::vector<long long> ids;
+    for (const String& piece : pieces)
+        if (!piece.isEmpty())
+            ids.push_back(toInteger(piece));
+    return ids;
+}
+
 ParadigmRules parseParadigmRules(AllocatorBase& allocator, const String& text, long long paradigmId)
 {
     ParadigmRules parsed(allocator);

@@ -27,6 +27,9 @@ struct ParadigmRules
     std::vector<ParadigmRule> rules;
 };
 
+// The paradigm ids of a lemma as its text lists them, "id,id,...".
+std::vector<long long> parseParadigmIds(const String& text);
+
 // Parses the rules text of the paradigm `paradigmId` (named in the messages).
 // A rule without its three parts is damaged data: it is logged (Error,
 // entity "Base") and fails an assertion.

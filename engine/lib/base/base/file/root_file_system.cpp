@@ -7,7 +7,6 @@
 #include <base/file/paradigm_rules.h>
 #include <base/file/sqlite_connection.h>
 #include <base/log/log.h>
-#include <base/string/istring_stream.h>
 
 #include <sqlite3.h>
 
@@ -109,13 +108,6 @@ void checkSchema(SqliteConnection& connection)
     LogWriter(connection.allocator(), SEVERITY_ERROR, "Base") << "Open database error: '" << reason.c_str() << "'. Db path: '"
                                                              << connection.path().c_str() << "'.";
     throw DataError("The resource database '" + connection.path() + "' cannot be read: " + reason + ".");
-}
-
-long long toInteger(const String& text)
-{
-    long long value = 0;
-    IStringStream(text) >> value;
-    return value;
 }
 
 // Where each column of the form statement goes in a record.
@@ -371,13 +363,9 @@ bool RootFileSystem::findWordForms(const String& stem, const String& ending, con
         String paradigms(m_allocator);
         if (!selectText(m_connection, SqlQuery(m_allocator).sql("SELECT paradigms ").sql("FROM Lemma ").sql("WHERE value = ").text(lemma).sql(";"), paradigms))
             return found;
-        std::vector<String> paradigmIds;
-        paradigms.split(',', paradigmIds);
-        for (const String& paradigmId : paradigmIds)
+        for (const long long paradigmId : parseParadigmIds(paradigms))
         {
-            if (paradigmId.isEmpty())
-                continue;
-            const ParadigmRules& paradigm = paradigmRules(toInteger(paradigmId));
+            const ParadigmRules& paradigm = paradigmRules(paradigmId);
             for (const ParadigmRule& rule : paradigm.rules)
             {
                 if (rule.ending != ending || rule.prefix != prefix)

@@ -192,9 +192,11 @@ bool AbbreviationDictionary::match(const std::vector<Piece>& pieces, std::size_t
     for (const Entry& entry : m_entries)
     {
         std::size_t length = 0;
-        if (!writtenAt(entry, pieces, at, length) || !contextHolds(entry.context, before, pieceFrom(pieces, at + length)))
+        if (!writtenAt(entry, pieces, at, length))
             continue;
         const Piece* after = pieceFrom(pieces, at + length);
+        if (!contextHolds(entry.context, before, after))
+            continue;
         match.entry = &entry;
         match.length = length;
         match.endsSentence = entry.mayEnd && pieces[at + length - 1].kind == abbreviation::PK_FULL_STOP
